@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ソラト authors
+# SPDX-License-Identifier: MIT
 # Installs what the game needs (once), builds it into build/ and starts it.
 # `./run.sh web` builds the page into build-web/page/ instead and serves it on 127.0.0.1;
 # `./run.sh windows` builds the Windows program into build-win/ and starts it under wine.

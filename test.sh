@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ソラト authors
+# SPDX-License-Identifier: MIT
 # Installs what the game and its tests need (once), then builds and tests it in four
 # stages, all of them by default (CI runs them all), or only those named:
 #   native  build/ as the game is shipped, with every test (the window ones offscreen and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The tests' build of the Linux program only: the test's clock (TestHooks.h) in Qt's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Built into the tests' builds of the program only (sorato-test, sorato-test.exe), never

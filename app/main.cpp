@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // sorato: the game in its window.  It takes no arguments and reads nothing.
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // The game as a web page: the same window object, handlers and banks as the desktop
 // program, on the page's clock and under the page's binding.  Like the desktop program
 // it reads nothing: no address, no storage, no environment.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // sorato.exe: the game as a native Windows program, the same window object, handlers and
 // banks as on Linux, on Windows' own controls and timers.  Like the Linux program it reads
 // no command line, no registry key and no file, and writes nothing.

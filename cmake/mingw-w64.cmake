@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ソラト authors
+# SPDX-License-Identifier: MIT
 # Cross-compiling for 64-bit Windows with Debian's mingw-w64 (the posix thread model,
 # which has std::mutex and std::thread); the programs run under wine for the tests, in
 # the build's own prefix (set in CMakeLists.txt, which knows the build folder).

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The ソラト authors
+# SPDX-License-Identifier: MIT
 """Draws the game's icon from its XPM picture (data/sorato.xpm, 32 x 32) at 32, 64, 128
 and 256 pixels, each pixel a square block so that it stays sharp at any size:
   make_icons.py XPM DIR         DIR/hicolor/NxN/apps/org.sorato.sorato.png, for the desktop

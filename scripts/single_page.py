@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The ソラト authors
+# SPDX-License-Identifier: MIT
 """The page in one file: the built page's index.html (from web/index.html) with its style,
 its script and its icon put inside it, and the WebAssembly too, compressed (gzip) and
 written in base64 in a block of data that the page's script unpacks; no manifest and no

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ソラト authors
+# SPDX-License-Identifier: MIT
 # The page: `scripts/web.sh build` builds it into build-web/page/ (the tests' build of it
 # into build-web/page-test/, and the WebAssembly driver as build-web/sorato-drive);
 # `scripts/web.sh serve` also serves the folder on 127.0.0.1, at a free port, until

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ソラト authors
+# SPDX-License-Identifier: MIT
 # The game for Windows, cross-built with Debian's mingw-w64 into build-win/ and run under
 # wine in a prefix of the build's own (build-win/wineprefix, never ~/.wine).
 #   scripts/win.sh build   builds build-win/sorato.exe, sorato-drive.exe, the tests, the

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ソラト authors
+# SPDX-License-Identifier: MIT
 """What a screen reader finds in the running game, over the real AT-SPI bus.
 
 Run by atspi_test.sh with the program started on a private X server and session bus.

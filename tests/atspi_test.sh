@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ソラト authors
+# SPDX-License-Identifier: MIT
 # The real program read the way a screen reader reads it: on a private X server, a
 # session bus started here and the AT-SPI registry, with Debian's AT-SPI client for
 # Python (atspi_read.py) asking the questions.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // The two fixed banks and their loading.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // The timer rule on the virtual clock: when ticks fall due, in which order, and what a
 // new interval, a re-enabling or a slow handler does to the schedule.
 

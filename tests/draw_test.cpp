@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // Drawing the words of a game: scripted sequences, the invariants of every preparation,
 // and the real source's statistics.
 

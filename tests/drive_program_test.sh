@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ソラト authors
+# SPDX-License-Identifier: MIT
 # Runs every script in the folder through sorato-drive and compares what it prints, its
 # error line and its exit status with the files beside it: NAME.expected (standard
 # output), NAME.stderr (standard error, empty when absent), NAME.status (0 when absent).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // sorato-drive's reader and answers, run in-process.
 
 #include <gtest/gtest.h>

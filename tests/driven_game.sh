@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ソラト authors
+# SPDX-License-Identifier: MIT
 # The driver's script of a whole game, for a test that plays the same game in a window:
 #   driven_game.sh DRAWS PREPARE ADVANCE [--words] ANSWER...
 # DRAWS: the random values (one argument, separated by spaces); PREPARE: btn1Jun or

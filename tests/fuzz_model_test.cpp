@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // Random sequences of user actions on the headless game, from a fixed list of seeds:
 // clicks on every button whether it is enabled or not (through the same path as a
 // user's click), presses on the peek label with any button and modifiers, and advances

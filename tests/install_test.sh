@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ソラト authors
+# SPDX-License-Identifier: MIT
 # Installs the build into a temporary prefix and checks what the desktop needs: the
 # program, a valid desktop entry, the icon in the hicolor theme and valid AppStream
 # metadata; then builds the Debian package and checks its contents and dependencies.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // Breaking a label's text into lines where the toolkit has no Japanese line breaking.
 
 #include "ui/LineBreak.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // The control model as created: names, containment, and the rules of each kind.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // The twenty questions: what each one puts up, which answers leave marks, and the end.
 
 #include <gtest/gtest.h>

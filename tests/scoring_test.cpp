@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // Scoring: marks, counts, verdicts and the result lists.
 
 #include "game/Scoring.h"

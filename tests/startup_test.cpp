@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // The state after start-up, which every game starts from, and the end of the system.
 
 #include "app/Startup.h"

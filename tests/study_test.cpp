@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // The study phase on the virtual clock: what is on screen at every tick, in both modes
 // and both paces, and what stopping, resuming and interrupting do.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ソラト authors
+# SPDX-License-Identifier: MIT
 # The page and the WebAssembly driver, after scripts/web.sh build: the driver's scripts
 # through build-web/sorato-drive (the same output as the native driver); then the page in
 # the three browser engines, each driven by its tool from tests/web/ (installed from the

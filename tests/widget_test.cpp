@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // The Qt binding, offscreen: widgets stand where the model says, show what it says, and
 // real input reaches the model only where the rules let it.
 

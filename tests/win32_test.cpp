@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // The Windows binding, in-process on wine's null display driver (as the Qt binding runs
 // offscreen): windows stand where the twips say and show what the model says, real
 // Windows input (button clicks, keys through the window's own key handling) reaches the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ソラト authors
+# SPDX-License-Identifier: MIT
 # What is handed out for Windows: sorato.exe needs no DLL beyond Windows' own; the zip
 # holds the program alone; the installer installs silently for the user alone (the
 # program, a Start menu entry ソラト, an uninstaller and its entry in Settings > Apps)

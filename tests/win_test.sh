@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ソラト authors
+# SPDX-License-Identifier: MIT
 # The Windows build, after scripts/win.sh build: in the build's own wine prefix, the model,
 # game, driver and binding tests with wine's null display driver (ctest: the driver's
 # scripts with the native driver's expected output among them), then the real window

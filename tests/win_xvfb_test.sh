@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ソラト authors
+# SPDX-License-Identifier: MIT
 # The Windows program, build-win/sorato.exe, in a real window: under wine (the build's own
 # prefix, its X11 driver) on a private Xvfb, driven by xdotool as a user would:
 #  1. a click on 終了 ends it with status 0;

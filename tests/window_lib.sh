@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ソラト authors
+# SPDX-License-Identifier: MIT
 # What the real-window tests (xvfb_test.sh for the Linux window, win_xvfb_test.sh for the
 # Windows one) share: waiting for what the screen shows, and clicking where the twips
 # put a control; the moves of a whole game.  The script defines fail, shot (a screenshot of $win into

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ソラト authors
+# SPDX-License-Identifier: MIT
 # The real program on a real X server (Xvfb), driven by xdotool as a user would:
 #  1. with no display it says so in one line and exits with status 1 (and the tests'
 #     build refuses a draw it cannot take);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // The folder Qt's start-up asks for under XDG_RUNTIME_DIR (and creates when it is
 // missing).  A test or tool that starts Qt where no login session made one (a bare
 // ctest, CI) makes its own private one here, and removes it at exit.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // sorato-bench-footprint: what the game costs the machine, next to a bare Qt window of
 // the same size built the same way.  Each figure comes from a child process of this
 // program running either the game's window (the same code as sorato) or the bare one:

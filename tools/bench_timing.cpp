@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // sorato-bench-timing: how exactly the real window keeps its timing.  It plays one fast
 // one-at-a-time display and one fast all-at-once display in the real window (offscreen
 // unless a display is set), clicking the buttons as a user would, and records every

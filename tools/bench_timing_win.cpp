@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // sorato-bench-timing.exe: how exactly the Windows window keeps its timing.  It plays one
 // fast one-at-a-time display and one fast all-at-once display in the real window,
 // clicking as a user would, and records every tick (when it was due, when its handler

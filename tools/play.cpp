@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // sorato-play: plays one whole game in the real window, as a user would, and quits with
 // 終了: prepare all at once, start, wait for the end of the display, answer the twenty
 // questions, show the answer.  It takes the program's own path from start to exit, for

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // sorato-screenshots DIR: renders the real window at chosen moments of a scripted game
 // into PNG files, for the README and for looking at the game without playing it.
 

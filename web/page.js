@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // The page's own part of the binding: it loads the game, hands the page's input to it,
 // and scales the window to the screen.  Every decision is the game's.  It is linked at
 // the end of the game's script, sorato.js.

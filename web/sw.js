@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // Keeps the page's own files so that the game starts offline; fetches nothing else, and
 // sends nothing anywhere.  The files are kept by release: every file of a page is asked
 // for with its release (?r=...), so a page never runs files of two releases together,

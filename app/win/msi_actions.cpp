@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // sorato-msi.dll: the package's own custom action, stored in it (the Binary table) by
 // msi-finish.exe.  RemovePerUser removes the installing person's own copy of the game,
 // installed by the per-user installer, before the package installs anything: it runs that

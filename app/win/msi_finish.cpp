@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // msi-finish.exe MSI: writes into the MSI made by wixl what wixl 0.101 cannot, with
 // Windows Installer's own API (under wine at build time).  wixl writes every text that
 // is not ASCII as empty (the product's name and publisher, the Start menu entry's name),

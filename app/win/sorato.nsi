@@ -1,3 +1,5 @@
+; SPDX-FileCopyrightText: 2026 The ソラト authors
+; SPDX-License-Identifier: MIT
 ; The installer of ソラト for Windows: for the one user who runs it (no administrator
 ; rights asked), into their own programs folder, with a Start menu entry ソラト and an
 ; uninstaller (listed in Settings > Apps); nothing else.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // libFuzzer target: sorato-drive's reader fed any bytes.  Whatever the script, the run
 // ends with status 0 and nothing on standard error, or with status 2 and exactly one
 // line "error: line N: ...": never a crash, a hang, an out-of-bounds read or another

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // The page's timing, frame by frame, in one browser engine on the real clock: for each
 // display, the frame that first shows each word and the frame that first shows it gone,
 // from requestAnimationFrame's frame times.  A change is exact when it is shown in the

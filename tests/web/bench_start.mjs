@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // How fast the page starts on a phone, cold (nothing cached, no worker yet): headless
 // Chromium with a CPU 4 times slower and a slow mobile network (150 ms round trip,
 // 1.6 Mbit/s down, 750 kbit/s up), from the request for the page to the first frame

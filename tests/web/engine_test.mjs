@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // The page in one browser engine (firefox or webkit; Chromium's own, fuller run is
 // page_test.mjs), on the test's clock: it starts with no error and no CSP violation;
 // whole games of both modes by clicks against the native driver's game; the real-input

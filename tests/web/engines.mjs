@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // The three browser engines people use, each driven by its own tool and pointed at the
 // system's browser: Chromium (playwright-core), Firefox (puppeteer-core over WebDriver
 // BiDi) and WebKit (WebKitGTK's MiniBrowser under WebKitWebDriver, by selenium-webdriver,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // What the page tests share.  A whole game in a tab of any engine (engines.mjs), by
 // clicks (the games by the keyboard alone are rows of the real-input table), read back from the page and checked against
 // sorato-drive playing the same game: each question's word, every question number whole

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // What the page's tests and benchmarks share: the page's folder served on 127.0.0.1
 // (a port of its own, every request recorded) and Debian's Chromium, started headless
 // with no network of its own.

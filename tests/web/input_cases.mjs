@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // The real-input cases of tests/input_cases.txt on the page, in any engine (engines.mjs),
 // each on a fresh load of the tests' build, by the engine's own input actions, the page
 // on the test's clock (an engine opened with {clock: true}): the game's time moves only

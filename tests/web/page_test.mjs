@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // The page in the system's Chromium, served from 127.0.0.1: whole games (each display
 // mode, by clicks; by the keyboard alone in the real-input table), read back from the
 // page and checked against sorato-drive playing the same game; and what the page loads,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // Run before anything else on the page in the tests: every error, failed load, rejected
 // promise and CSP violation, kept for the test to read (WebKitWebDriver gives no console
 // log).  Opened with these words in its fragment (#touch,clock): old-browser, the page

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // The page at the moments of the desktop's screenshots (tools/screenshots.cpp: the same
 // scripted game), at 100 %, for the README; with `phone` or `phone-sideways` after the
 // folders, laid out for a phone's fingers (360 by 640, or 640 by 360), tapped.  Run by hand:

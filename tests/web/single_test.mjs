@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // The page in one file (build-web/sorato-test.html, the tests' copy of sorato.html),
 // opened from disk in one engine, on the test's clock: it starts with no error and no CSP violation, plays a
 // whole game of each mode by clicks as the driver does, and fits the screen at the sizes

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // Long play: 100 whole games in one load of the page, played by script (the page's clicks,
 // on the test's clock, alternating the two display modes), in headless Chromium.  After
 // each tenth game, with the garbage collected: the JavaScript heap, the page's DOM nodes

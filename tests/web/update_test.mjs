@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ソラト authors
+// SPDX-License-Identifier: MIT
 // Every release reaches a returning visitor, whole.  Three releases of the published page
 // are made with the project's own build (A as built; B and C each with one page file
 // changed, then stamped by scripts/web.sh), and served from 127.0.0.1 with
