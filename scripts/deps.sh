@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ソラト authors
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages the project needs, and only those that are missing, so a
 # second run costs a single dpkg query.  Usage: scripts/deps.sh run|web|windows|test
 set -euo pipefail
@@ -11,7 +13,7 @@ run_pkgs=(build-essential cmake ninja-build pkg-config python3 qt6-base-dev libf
           fontconfig)
 test_pkgs=(libgtest-dev xvfb xauth xdotool x11-xserver-utils x11-utils openbox imagemagick "clang-$clang" "libclang-rt-$clang-dev"
            valgrind desktop-file-utils appstream dpkg-dev file strace
-           dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
+           dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 lintian reuse)
 # The page: the compiler to WebAssembly, Node to run the driver built with it, and the
 # browsers of the three engines the page is tested in (WebKitGTK's MiniBrowser comes
 # with its WebDriver, and runs on an X server).
@@ -21,15 +23,18 @@ web_test_pkgs=(firefox-esr webkit2gtk-driver xvfb)
 command -v npm >/dev/null || web_pkgs+=(npm)
 
 # Windows: the cross compiler (the posix thread model), GoogleTest's sources to build for
-# it, wine to run what it builds, NSIS and wixl for the installers, zip and unzip.
-win_pkgs=(g++-mingw-w64-x86-64-posix googletest wine wine64 nsis wixl zip unzip)
+# it, wine to run what it builds, NSIS and wixl for the installers, zip and unzip, and what
+# signs them and the checksums when a key is handed in (and tests that signing), and
+# msitools to read a package back.
+win_pkgs=(g++-mingw-w64-x86-64-posix googletest wine wine64 nsis wixl zip unzip osslsigncode minisign msitools)
 
 case "${1:-run}" in
   run) pkgs=("${run_pkgs[@]}") ;;
   web) pkgs=("${run_pkgs[@]}" "${web_pkgs[@]}") ;;
   windows) pkgs=("${run_pkgs[@]}" "${win_pkgs[@]}") ;;
+  release) pkgs=("${run_pkgs[@]}" "${web_pkgs[@]}" "${win_pkgs[@]}" dpkg-dev file) ;;
   test) pkgs=("${run_pkgs[@]}" "${test_pkgs[@]}" "${web_pkgs[@]}" "${web_test_pkgs[@]}" "${win_pkgs[@]}") ;;
-  *) echo "usage: $0 run|web|windows|test" >&2; exit 64 ;;
+  *) echo "usage: $0 run|web|windows|release|test" >&2; exit 64 ;;
 esac
 
 missing=()
@@ -53,4 +58,4 @@ fi
 # GoogleTest for Windows: Debian has only its sources, built here once (without
 # optimisation: it runs the tests once) into the user's cache, by the sources' version
 # and the compiler's; scripts/win.sh prints where (`scripts/win.sh gtest`).
-case "${1:-run}" in windows|test) "$(dirname "$0")/win.sh" gtest-build ;; esac
+case "${1:-run}" in windows|release|test) "$(dirname "$0")/win.sh" gtest-build ;; esac

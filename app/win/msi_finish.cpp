@@ -1,20 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The ソラト authors
 // SPDX-License-Identifier: MIT
-// msi-finish.exe MSI: writes into the MSI made by wixl what wixl 0.101 cannot, with
+// msi-finish.exe MSI ACTIONS-DLL PACKAGE-CODE EPOCH: writes into the MSI made by wixl what wixl 0.101 cannot, with
 // Windows Installer's own API (under wine at build time).  wixl writes every text that
 // is not ASCII as empty (the product's name and publisher, the Start menu entry's name),
 // so the package is made with ASCII stand-ins and this sets the real ones, after the
 // database's code page (Japanese, 932); and it cannot store a custom action of its own,
 // so this adds the one (sorato-msi.dll, msi_actions.cpp) that removes the installing
 // person's own installation by the per-user installer (sorato-setup.exe), which the
-// package replaces.  Exits non-zero on any failure.
+// package replaces.  Last, it gives the package the code and the times it is given
+// (wixl draws a new code and takes the time of day), so that the same sources and the
+// same time make the same package.  Exits non-zero on any failure.
 
 #include <windows.h>
 // (windows.h first: msi.h builds on it)
 #include <msi.h>
+#include <msidefs.h>
 #include <msiquery.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <initializer_list>
 #include <string>
 
@@ -51,11 +55,31 @@ bool insertStream(MSIHANDLE db, const wchar_t* sql, const wchar_t* name, const w
   return ok;
 }
 
+// The summary's package code and its times of creation and of the last save.
+bool stamp(MSIHANDLE db, const wchar_t* packageCode, const wchar_t* epoch) {
+  // (seconds since 1970 to the 100 ns since 1601 of a FILETIME)
+  const unsigned long long ticks = (std::wcstoull(epoch, nullptr, 10) + 11644473600ULL) * 10000000ULL;
+  FILETIME time{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
+  MSIHANDLE summary = 0;
+  if (!check(MsiGetSummaryInformationW(db, nullptr, 3, &summary), "opening the summary")) {
+    return false;
+  }
+  bool ok = check(MsiSummaryInfoSetPropertyW(summary, PID_REVNUMBER, VT_LPSTR, 0, nullptr, packageCode),
+                  "setting the package code");
+  for (UINT property : {PID_CREATE_DTM, PID_LASTSAVE_DTM}) {
+    ok = ok && check(MsiSummaryInfoSetPropertyW(summary, property, VT_FILETIME, 0, &time, nullptr),
+                     "setting the package's time");
+  }
+  ok = ok && check(MsiSummaryInfoPersist(summary), "saving the summary");
+  MsiCloseHandle(summary);
+  return ok;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: msi-finish MSI ACTIONS-DLL\n");
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: msi-finish MSI ACTIONS-DLL PACKAGE-CODE EPOCH\n");
     return 64;
   }
   MSIHANDLE db = 0;
@@ -100,6 +124,7 @@ int wmain(int argc, wchar_t** argv) {
                  L"INSERT INTO `InstallExecuteSequence` (`Action`, `Condition`, `Sequence`) "
                  L"VALUES (?, ?, 1501)",
                  {L"RemovePerUser", L"PERUSER AND NOT REMOVE"});
+  ok = ok && stamp(db, argv[3], argv[4]);
   ok = ok && check(MsiDatabaseCommit(db), "saving the package");
   MsiCloseHandle(db);
   return ok ? 0 : 1;

@@ -3,11 +3,19 @@
 ; The installer of ソラト for Windows: for the one user who runs it (no administrator
 ; rights asked), into their own programs folder, with a Start menu entry ソラト and an
 ; uninstaller (listed in Settings > Apps); nothing else.
-; makensis -INPUTCHARSET UTF8 -DEXE=sorato.exe -DICON=sorato.ico -DOUTFILE=sorato-setup.exe
+; makensis -INPUTCHARSET UTF8 -DEXE=sorato.exe -DICON=sorato.ico -DVERSION=1.0.0
+;          -DOUTFILE=sorato-setup.exe [-DSIGN=COMMAND]   (scripts/win_package.sh)
+; With SIGN, the installer and the uninstaller are each signed by "COMMAND FILE" as they
+; are written.  Files keep no time of their own in it (the same sources, the same bytes).
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
+SetDateSave off
+!ifdef SIGN
+  !finalize '${SIGN} "%1"' = 0
+  !uninstfinalize '${SIGN} "%1"' = 0
+!endif
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Sorato"
 Name "ソラト"
@@ -15,11 +23,12 @@ OutFile "${OUTFILE}"
 Icon "${ICON}"
 UninstallIcon "${ICON}"
 InstallDir "$LOCALAPPDATA\Programs\Sorato"
-VIProductVersion "1.0.0.0"
+VIProductVersion "${VERSION}.0"
 VIAddVersionKey /LANG=1041 "ProductName" "ソラト"
 VIAddVersionKey /LANG=1041 "FileDescription" "ソラト セットアップ"
-VIAddVersionKey /LANG=1041 "FileVersion" "1.0.0"
-VIAddVersionKey /LANG=1041 "LegalCopyright" "ソラト developers"
+VIAddVersionKey /LANG=1041 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=1041 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=1041 "LegalCopyright" "© 2026 The ソラト authors, MIT licence"
 LoadLanguageFile "${NSISDIR}\Contrib\Language files\Japanese.nlf"
 
 Page directory
@@ -34,7 +43,7 @@ Section
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortcut "$SMPROGRAMS\ソラト.lnk" "$INSTDIR\sorato.exe"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "ソラト"
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "1.0.0"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "ソラト developers"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\sorato.exe"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
