@@ -62,7 +62,7 @@ umask 022
 tar --sort=name --mtime="@$epoch" --owner=0 --group=0 --numeric-owner --mode=u=rwX,go=rX \
   --transform="s,^page,sorato-page-$version," -C build-web -cf - page | gzip -9n >"$out/sorato-page-$version.tar.gz"
 python3 scripts/changelog.py notes CHANGELOG.md "$version" >"$out/RELEASE-NOTES.md"
-(cd "$out" && find . -maxdepth 1 -type f -printf '%f\n' | LC_ALL=C sort | xargs sha256sum >SHA256SUMS)
+(cd "$out" && find . -maxdepth 1 -type f ! -name SHA256SUMS -printf '%f\n' | LC_ALL=C sort | xargs sha256sum >SHA256SUMS)
 if [ -n "${SORATO_MINISIGN_KEY:-}" ]; then
   minisign_key -m "$out/SHA256SUMS" -x "$out/SHA256SUMS.minisig" -c "signature of the SHA256SUMS of sorato $version" \
     -t "sorato $version SHA256SUMS" >/dev/null 2>&1 || die "signing SHA256SUMS failed"
