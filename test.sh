@@ -14,7 +14,8 @@
 # The stages asked run in up to three lanes side by side: native then asan, the page, the
 # Windows program (the builds take the processors while the page's and the window's tests
 # wait on browsers, X and wine), each lane into a log of its own that is printed whole
-# when it has ended.  Exits non-zero on any failure or sanitizer report; at its end,
+# when it has ended.  When the native, page and Windows builds are all there, a release
+# is made from them last (tests/release_test.sh).  Exits non-zero on any failure or sanitizer report; at its end,
 # passed or not, prints how long the set-up and each stage took.
 # Usage: ./test.sh [STAGE ...]
 set -euo pipefail
@@ -146,4 +147,7 @@ if [ ${#lanes[@]} -gt 1 ]; then
   step=""
 else
   for stage in "${stages[@]}"; do timed "$stage" "$stage"; done
+fi
+if [[ " ${stages[*]} " == *" native "* && " ${stages[*]} " == *" web "* && " ${stages[*]} " == *" win "* ]]; then
+  timed release tests/release_test.sh
 fi

@@ -10,6 +10,7 @@ build=$(cd "$1" && pwd)
 export WINEPREFIX=$build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 fail() { echo "FAIL: $*"; exit 1; }
 trap 'wineserver -k 2>/dev/null' EXIT
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 
 for exe in sorato.exe sorato-drive.exe; do
   dlls=$(x86_64-w64-mingw32-objdump -p "$build/$exe" | sed -n 's/.*DLL Name: //p' | tr 'A-Z' 'a-z' | sort | tr '\n' ' ')
@@ -35,8 +36,9 @@ wineserver -w
 cmp -s "$dir/sorato.exe" "$build/sorato.exe" || fail "the installed program is not the one built"
 # (wine's reg prints no Japanese: the name is read from the registry file, where ソラト
 # stands as \x30bd\x30e9\x30c8)
-grep -aA3 'Uninstall\\\\Sorato\]' "$WINEPREFIX/user.reg" | grep -qF '"DisplayName"="\x30bd\x30e9\x30c8"' ||
-  fail "no entry ソラト in Settings > Apps"
+apps=$(grep -aA12 'Uninstall\\\\Sorato\]' "$WINEPREFIX/user.reg")
+grep -qF '"DisplayName"="\x30bd\x30e9\x30c8"' <<<"$apps" && grep -qF "\"DisplayVersion\"=\"$version\"" <<<"$apps" ||
+  fail "no entry ソラト $version in Settings > Apps: $apps"
 echo "ok   installed silently for this user: $(ls "$dir" | tr '\n' ' '), the Start menu entry ソラト, the Apps entry"
 
 # The registered quiet uninstall, as management tools run it: while the game is open it
@@ -89,17 +91,15 @@ msi_versions() {
 }
 entries() { find "$WINEPREFIX/drive_c" -name 'ソラト.lnk' | wc -l; }
 lower=$(mktemp -d)
-cp "$build/sorato.wxs" "$build/sorato.exe" "$build/sorato.ico" "$lower/"
-(cd "$lower" && wixl -a x64 -D Version=0.9.0 -D Exe=sorato.exe -D Icon=sorato.ico -o sorato-0.9.msi sorato.wxs 2>/dev/null &&
-   wine "$build/msi-finish.exe" sorato-0.9.msi "$(wine winepath -w "$build/sorato-msi.dll" 2>/dev/null | tr -d '\r')") || fail "could not make an MSI of version 0.9.0"
-wine msiexec /i "$(wine winepath -w "$lower/sorato-0.9.msi" 2>/dev/null | tr -d '\r')" /qn || fail "the 0.9.0 MSI failed"
+"$(dirname "$0")/../scripts/win_package.sh" "$build" "$lower" 0.9.0 >/dev/null || fail "could not make an MSI of version 0.9.0"
+wine msiexec /i "$(wine winepath -w "$lower/sorato.msi" 2>/dev/null | tr -d '\r')" /qn || fail "the 0.9.0 MSI failed"
 wine "$build/sorato-setup.exe" /S
 wineserver -w
 [ "$(msi_versions)" = "0.9.0 " ] && [ -f "$dir/sorato.exe" ] || fail "before the upgrade: $(msi_versions), $(ls "$dir" 2>&1)"
 wine msiexec /i "$(wine winepath -w "$build/sorato.msi" 2>/dev/null | tr -d '\r')" /qn || fail "the MSI failed"
 wineboot -r
 wineserver -w
-[ "$(msi_versions)" = "1.0.0 " ] || fail "after the upgrade the Apps entries are: $(msi_versions)"
+[ "$(msi_versions)" = "$version " ] || fail "after the upgrade the Apps entries are: $(msi_versions)"
 cmp -s "$msi_dir/sorato.exe" "$build/sorato.exe" || fail "the MSI's program is not the one built"
 [ ! -e "$dir" ] || fail "the per-user copy stays beside the MSI's: $(ls "$dir")"
 [ "$(entries)" = 1 ] || fail "$(entries) Start menu entries ソラト"
@@ -107,14 +107,14 @@ grep -aqF '"Publisher"="\x30bd\x30e9\x30c8 developers"' "$WINEPREFIX/system.reg"
   fail "the Apps entry names no publisher ソラト developers"
 wine msiexec /i "$(wine winepath -w "$build/sorato.msi" 2>/dev/null | tr -d '\r')" /qn || fail "the MSI again failed"
 wineserver -w
-[ "$(msi_versions)" = "1.0.0 " ] && [ "$(entries)" = 1 ] || fail "run twice: $(msi_versions), $(entries) entries"
+[ "$(msi_versions)" = "$version " ] && [ "$(entries)" = 1 ] || fail "run twice: $(msi_versions), $(entries) entries"
 # The installed program starts (and stays open until it is closed).
 wine "$msi_dir/sorato.exe" >/dev/null 2>&1 &
 sleep 3
 pgrep -f 'Program Files/Sorato/sorato.exe' >/dev/null || fail "the MSI's program did not start"
 wineserver -k
 wineserver -w
-echo "ok   the MSI installs per machine silently, upgrades 0.9.0 to one entry ソラト 1.0.0, replaces the per-user copy, runs twice to one installation, starts the game"
+echo "ok   the MSI installs per machine silently, upgrades 0.9.0 to one entry ソラト $version, replaces the per-user copy, runs twice to one installation, starts the game"
 wine msiexec /x "$(wine winepath -w "$build/sorato.msi" 2>/dev/null | tr -d '\r')" /qn || fail "the MSI's removal failed"
 wineserver -w
 [ ! -e "$msi_dir" ] && [ "$(entries)" = 0 ] && [ -z "$(msi_versions)" ] &&

@@ -45,6 +45,7 @@ Section
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "ソラト"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "ソラト developers"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "Comments" "Free software under the MIT licence"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\sorato.exe"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   ; Both run the uninstaller in place (_?=, last on the line): it is done when it returns,
