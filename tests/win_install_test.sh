@@ -90,8 +90,13 @@ msi_versions() {
     "$WINEPREFIX/system.reg" | sort | tr '\n' ' '
 }
 entries() { find "$WINEPREFIX/drive_c" -name 'ソラト.lnk' | wc -l; }
+# (made twice, in another time zone and umask: what is handed out unsigned is the same bytes)
 lower=$(mktemp -d)
-"$(dirname "$0")/../scripts/win_package.sh" "$build" "$lower" 0.9.0 >/dev/null || fail "could not make an MSI of version 0.9.0"
+(umask 077 && TZ=Asia/Tokyo "$(dirname "$0")/../scripts/win_package.sh" "$build" "$lower/again" 0.9.0 >/dev/null) &&
+  "$(dirname "$0")/../scripts/win_package.sh" "$build" "$lower" 0.9.0 >/dev/null || fail "could not make an MSI of version 0.9.0"
+for f in sorato.exe sorato-drive.exe sorato-windows.zip sorato-setup.exe sorato.msi SHA256SUMS; do
+  cmp "$lower/$f" "$lower/again/$f" || fail "$f differs when made again"
+done
 wine msiexec /i "$(wine winepath -w "$lower/sorato.msi" 2>/dev/null | tr -d '\r')" /qn || fail "the 0.9.0 MSI failed"
 wine "$build/sorato-setup.exe" /S
 wineserver -w
@@ -114,7 +119,7 @@ sleep 3
 pgrep -f 'Program Files/Sorato/sorato.exe' >/dev/null || fail "the MSI's program did not start"
 wineserver -k
 wineserver -w
-echo "ok   the MSI installs per machine silently, upgrades 0.9.0 to one entry ソラト $version, replaces the per-user copy, runs twice to one installation, starts the game"
+echo "ok   the MSI installs per machine silently, upgrades 0.9.0 (made twice: the same bytes) to one entry ソラト $version, replaces the per-user copy, runs twice to one installation, starts the game"
 wine msiexec /x "$(wine winepath -w "$build/sorato.msi" 2>/dev/null | tr -d '\r')" /qn || fail "the MSI's removal failed"
 wineserver -w
 [ ! -e "$msi_dir" ] && [ "$(entries)" = 0 ] && [ -z "$(msi_versions)" ] &&
