@@ -91,7 +91,7 @@ done
 for what in "${named[@]}"; do
   [ "${what##* }" = "$version" ] || fail "the $what, not $version"
 done
-for program in "$tmp/deb/usr/games/sorato" "$dist/sorato.exe" "$dist/sorato-drive.exe"; do
+for program in build/sorato "$dist/sorato.exe" "$dist/sorato-drive.exe"; do  # (build/sorato with its line tables)
   ! grep -aq "$root" "$program" || fail "$(basename "$program") holds the build's path $root"
 done
 echo "ok   $version in each: ${named[*]}; no build path in the programs"
