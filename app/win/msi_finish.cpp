@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The ソラト authors
 // SPDX-License-Identifier: MIT
-// msi-finish.exe MSI ACTIONS-DLL PACKAGE-CODE EPOCH: writes into the MSI made by wixl what wixl 0.101 cannot, with
-// Windows Installer's own API (under wine at build time).  wixl writes every text that
-// is not ASCII as empty (the product's name and publisher, the Start menu entry's name),
+// msi-finish.exe MSI ACTIONS-DLL PACKAGE-CODE EPOCH: writes into the MSI made by wixl what wixl
+// 0.101 cannot, with Windows Installer's own API (under wine at build time).  wixl writes every
+// text that is not ASCII as empty (the product's name and publisher, the Start menu entry's name),
 // so the package is made with ASCII stand-ins and this sets the real ones, after the
 // database's code page (Japanese, 932); and it cannot store a custom action of its own,
 // so this adds the one (sorato-msi.dll, msi_actions.cpp) that removes the installing
@@ -58,14 +58,16 @@ bool insertStream(MSIHANDLE db, const wchar_t* sql, const wchar_t* name, const w
 // The summary's package code and its times of creation and of the last save.
 bool stamp(MSIHANDLE db, const wchar_t* packageCode, const wchar_t* epoch) {
   // (seconds since 1970 to the 100 ns since 1601 of a FILETIME)
-  const unsigned long long ticks = (std::wcstoull(epoch, nullptr, 10) + 11644473600ULL) * 10000000ULL;
+  const unsigned long long ticks =
+      (std::wcstoull(epoch, nullptr, 10) + 11644473600ULL) * 10000000ULL;
   FILETIME time{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
   MSIHANDLE summary = 0;
   if (!check(MsiGetSummaryInformationW(db, nullptr, 3, &summary), "opening the summary")) {
     return false;
   }
-  bool ok = check(MsiSummaryInfoSetPropertyW(summary, PID_REVNUMBER, VT_LPSTR, 0, nullptr, packageCode),
-                  "setting the package code");
+  bool ok =
+      check(MsiSummaryInfoSetPropertyW(summary, PID_REVNUMBER, VT_LPSTR, 0, nullptr, packageCode),
+            "setting the package code");
   for (UINT property : {PID_CREATE_DTM, PID_LASTSAVE_DTM}) {
     ok = ok && check(MsiSummaryInfoSetPropertyW(summary, property, VT_FILETIME, 0, &time, nullptr),
                      "setting the package's time");
