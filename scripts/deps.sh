@@ -16,10 +16,12 @@ test_pkgs=(libgtest-dev xvfb xauth xdotool x11-xserver-utils x11-utils openbox i
            dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 lintian reuse)
 # The page: the compiler to WebAssembly, Node to run the driver built with it, and the
 # browsers of the three engines the page is tested in (WebKitGTK's MiniBrowser comes
-# with its WebDriver, and runs on an X server).
+# with its WebDriver, and runs on an X server); brotli for the page's compressed copies,
+# and nginx, which the page's tests serve it with as a host would (Debian starts its
+# default site on port 80 where a service manager runs: `systemctl disable --now nginx`).
 # (npm comes with some builds of nodejs, which then conflict with Debian's npm.)
-web_pkgs=(emscripten nodejs chromium)
-web_test_pkgs=(firefox-esr webkit2gtk-driver xvfb)
+web_pkgs=(emscripten nodejs chromium brotli)
+web_test_pkgs=(firefox-esr webkit2gtk-driver xvfb nginx-light libnginx-mod-http-brotli-static)
 command -v npm >/dev/null || web_pkgs+=(npm)
 
 # Windows: the cross compiler (the posix thread model), GoogleTest's sources to build for

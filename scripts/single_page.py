@@ -9,7 +9,7 @@ the WebAssembly, which the page's script reads from a data: address), and nothin
 anywhere else:
   single_page.py BUILT_DIR OUT.html [PROBE.js]
 BUILT_DIR is a built page folder: sorato.js (the page's own script at its end),
-sorato.wasm, sorato.css and icon-32.png; PROBE.js, for the tests' copy only, is a script
+sorato.wasm, sorato.css and icon-64.png; PROBE.js, for the tests' copy only, is a script
 run before anything else."""
 import base64
 import gzip
@@ -25,7 +25,7 @@ def main(built, out, probe=None):
     if any("</script" in s.lower() for s in scripts):
         sys.exit("single_page.py: a script holds </script and cannot stand inline")
     style = read("sorato.css")
-    icon = base64.b64encode(open(f"{built}/icon-32.png", "rb").read()).decode()
+    icon = base64.b64encode(open(f"{built}/icon-64.png", "rb").read()).decode()
     digest = lambda text: "'sha256-" + base64.b64encode(hashlib.sha256(
         text.encode("utf-8")).digest()).decode() + "'"
     policy = ("default-src 'none'; script-src " + " ".join(digest(s) for s in scripts) +
@@ -37,7 +37,7 @@ def main(built, out, probe=None):
     page = re.sub(r'<script src="[^"]*"></script>\n', "", page)
     page = re.sub(r'content="default-src[^"]*"', lambda _: f'content="{policy}"', page, flags=re.S)
     page = re.sub(r'<link rel="icon"[^>]*>',
-                  lambda _: f'<link rel="icon" href="data:image/png;base64,{icon}">', page)
+                  lambda _: f'<link rel="icon" href="data:image/png;base64,{icon}" sizes="64x64">', page)
     page = re.sub(r'<link rel="stylesheet"[^>]*>', lambda _: f"<style>{style}</style>", page)
     wasm = gzip.compress(open(f"{built}/sorato.wasm", "rb").read(), 9, mtime=0)
     inline = (f'<script type="application/octet-stream" id="sorato-wasm">'

@@ -30,7 +30,9 @@ build() {
 
 # Names the release of a built page folder: a hash of its files (and of the page and
 # worker templates), written into index.html, which asks for every file with it, and
-# into sw.js, whose change is how a returning browser learns of the release.
+# into sw.js, whose change is how a returning browser learns of the release.  Then each
+# text file and the WebAssembly get their compressed copies beside them (foo.js.gz and
+# foo.js.br), for a host to send as they are (web/host/nginx.conf).
 stamp() {
   local dir=$1 release
   release=$( (cd "$dir" && cat sorato.css sorato.js sorato.wasm manifest.webmanifest \
@@ -38,6 +40,10 @@ stamp() {
              cat - web/index.html web/sw.js | sha256sum | cut -c1-16)
   sed "s/@RELEASE@/$release/g" web/index.html >"$dir/index.html"
   sed "s/@RELEASE@/$release/g" web/sw.js >"$dir/sw.js"
+  for f in index.html sw.js sorato.js sorato.css sorato.wasm manifest.webmanifest; do
+    gzip -9nkf "$dir/$f"
+    brotli -q 11 -kf "$dir/$f"
+  done
 }
 
 serve() {

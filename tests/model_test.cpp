@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "ui/ControlModel.h"
@@ -273,6 +274,21 @@ TEST(Keyboard, TabChainFirstFocusAndTheFocusAfterAClick) {
   ui.Frame1.Enabled = true;
   ui.unload();
   EXPECT_EQ(ui.focusAfterClick(ui.Option2), nullptr);
+}
+
+// The page stands its elements in the reading order, container by container: that meets
+// the controls that take the keyboard in the tab order, so both orders hold at once.
+TEST(Keyboard, ReadingOrderMeetsTheFocusableControlsInTheTabOrder) {
+  ControlModel ui;
+  std::vector<Control*> met;
+  std::function<void(const Control&)> read = [&](const Control& container) {
+    for (Control* c : ui.readingChildrenOf(container)) {
+      if (ControlModel::focusable(*c)) met.push_back(c);
+      read(*c);
+    }
+  };
+  read(ui.Form1);
+  EXPECT_EQ(met, ui.tabOrder());
 }
 
 // A timer ticks only while it is enabled with an interval above 0: in 1.2 s, none, or

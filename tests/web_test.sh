@@ -7,7 +7,9 @@
 # lock file): in Chromium the full run (tests/web/page_test.mjs: its tests' build and the
 # published one), in Firefox and WebKit the games, fits and offline start
 # (engine_test.mjs), in all three the page in one file (single_test.mjs), and in Chromium
-# and Firefox the update of a returning visitor to a new release (update_test.mjs).
+# and Firefox the update of a returning visitor to a new release (update_test.mjs; in
+# Chromium from nginx with the project's server block, in Firefox from the tests' own
+# host, which can also drop a file or answer nothing).
 # Screenshots go to build-web/artefacts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,7 +30,7 @@ single() {
 chromium() {
   node tests/web/page_test.mjs build-web/page-test build/sorato-drive build-web/artefacts build-web/page
   single chromium
-  node tests/web/update_test.mjs build-web/page chromium
+  node tests/web/update_test.mjs build-web/page chromium nginx
 }
 others() {
   for engine in firefox webkit; do

@@ -129,6 +129,7 @@ async function chromium({width, height, clock = false, larger = false}) {
         ...pageInput(page, () => context.newPage()),
       });
     },
+    context,  // (the browser's one profile: what every tab of it loads, its answers too)
     close: () => browser.close(),
   };
 }

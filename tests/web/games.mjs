@@ -6,6 +6,7 @@
 // on one line, the lists, the scores and the verdicts, and where the focus goes.  And
 // where the window stands on the screen.
 import {execFileSync} from 'node:child_process';
+import {readFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {engine} from './engines.mjs';
 
@@ -200,4 +201,22 @@ export async function largerText(engineName, plain, base, {started, check}) {
           `every caption and text as large as without it (text ×${zoom} ${JSON.stringify(differ.map(([id]) => [id, got.find((g) => g[0] === id)]))})`);
   }
   await larger.close();
+}
+
+// What the web's own accessibility checker, axe-core, finds on the page as it stands: every
+// rule it has, one exception named (the peek switch's low contrast is its point: it is
+// hidden on purpose).
+const axeSource = readFileSync(new URL('node_modules/axe-core/axe.min.js', import.meta.url), 'utf8');
+export async function axeProblems(tab) {
+  if (!(await tab.evaluate(() => typeof globalThis.axe === 'object'))) await tab.evaluate(axeSource);
+  // (axe takes its time in steps of the page's timers, which a test's clock moves: poll()
+  // lets it run on)
+  await tab.evaluate(() => {
+    globalThis.soratoAxe = null;
+    globalThis.axe.run(document, {resultTypes: ['violations']}).then((r) => {
+      globalThis.soratoAxe = r.violations.flatMap((v) => v.nodes.map((n) => `${v.id} ${n.target.join(' ')}`));
+    }, (e) => { globalThis.soratoAxe = [`axe-core failed: ${e.message}`]; });
+  });
+  const found = await tab.poll(() => globalThis.soratoAxe, 30000);
+  return found === null ? ['axe-core did not finish'] : found.filter((p) => p !== 'color-contrast #lblKng');
 }

@@ -12,9 +12,11 @@ import {mkdir, mkdtemp, readFile, rm, writeFile} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
 import {engine} from './engines.mjs';
-import {equal, fingerProblems, fingerSizes, fitOnScreen, fitsWell, largerText, play} from './games.mjs';
+import {axeProblems, equal, fingerProblems, fingerSizes, fitOnScreen, fitsWell, largerText, play} from './games.mjs';
 import {inputCases} from './input_cases.mjs';
 import {launch, serve, started} from './harness.mjs';
+import {nginx} from './nginx.mjs';
+import {request} from 'node:http';
 
 const [pageDir, driver, artefacts, publishedDir] = process.argv.slice(2).map((p) => resolve(p));
 await mkdir(artefacts, {recursive: true});
@@ -79,20 +81,31 @@ const focused = (page) => page.evaluate(() => document.activeElement.closest('[d
 }
 
 // Whole games by clicks, on the test's clock, each display mode (the keyboard's are rows
-// of the real-input table).
+// of the real-input table): the second from nginx with the project's server block, as a
+// host would send the page, every answer's headers and encoding checked.
+const host = await nginx(pageDir);
 {
   const chromium = await engine('chromium', {width: 800, height: 600, clock: true});
-  for (const [allAtOnce, seed] of [[false, 11], [true, 12]]) {
-    const tab = await chromium.open(base);
+  for (const [allAtOnce, seed, from] of [[false, 11, base], [true, 12, host.base]]) {
+    const answers = [];
+    const answered = (r) => { if (r.url().startsWith(from)) answers.push(r); };
+    chromium.context.on('response', answered);
+    const tab = await chromium.open(from);
     const outside = [];
-    tab.page.on('request', (r) => { if (!r.url().startsWith(base)) outside.push(r.url()); });
+    tab.page.on('request', (r) => { if (!r.url().startsWith(from)) outside.push(r.url()); });
     await started(tab.page, async () => { await tab.advance(100); await tab.page.waitForTimeout(20); });
     try {
-      const name = await play(tab, {allAtOnce, seed, driver, artefacts, check});
+      const checker = [];  // axe-core's findings at the start and at each state of the game
+      const look = async (state) => { for (const p of await axeProblems(tab)) checker.push(`${state}: ${p}`); };
+      await look('start');
+      const name = await play(tab, {allAtOnce, seed, driver, artefacts, check, look});
+      check(checker.length === 0, `${name}: axe-core finds nothing at the start, in the display, at a question and at the results ${checker.join('; ')}`);
       check(outside.length === 0, `${name}: nothing loaded from elsewhere ${outside.join(' ')}`);
       check((await tab.page.context().cookies()).length === 0 &&
                 await tab.evaluate(() => localStorage.length + sessionStorage.length) === 0,
             `${name}: no cookie, no storage`);
+      chromium.context.off('response', answered);
+      if (from === host.base) check(await hosted(answers), `${name}, from nginx: every answer as a host should send it`);
     } catch (e) {
       check(false, `game ${seed}: ${e.message}`);
       await tab.screenshot(join(artefacts, `failed-${seed}.png`));
@@ -100,6 +113,43 @@ const focused = (page) => page.evaluate(() => document.activeElement.closest('[d
     await tab.close();
   }
   await chromium.close();
+}
+
+// What nginx sent: the right type; text and WebAssembly compressed beforehand; the page,
+// its worker and manifest revalidated, the files asked for by release kept, unchanged;
+// the page's policy as headers.  And bad requests: nothing but the folder's own files.
+async function hosted(answers) {
+  const types = {html: 'text/html', js: 'text/javascript', css: 'text/css', wasm: 'application/wasm',
+                 webmanifest: 'application/manifest+json', png: 'image/png'};
+  const policy = {'content-security-policy': /frame-ancestors 'none'/, 'x-content-type-options': /^nosniff$/,
+                  'referrer-policy': /^no-referrer$/, 'permissions-policy': /camera=\(\)/,
+                  'cross-origin-opener-policy': /^same-origin$/};
+  const wrong = [];
+  for (const r of answers) {
+    const url = new URL(r.url());
+    const h = await r.allHeaders();
+    const ext = url.pathname === '/' ? 'html' : url.pathname.split('.').pop();
+    const kept = url.searchParams.has('r') && ext !== 'webmanifest';
+    const expect = [[h['content-type']?.startsWith(types[ext]), 'type'],
+                    [ext === 'png' || /^(br|gzip)$/.test(h['content-encoding']), 'encoding'],
+                    [kept ? /immutable/.test(h['cache-control']) : h['cache-control'] === 'no-cache', 'caching'],
+                    ...Object.entries(policy).map(([name, value]) => [value.test(h[name] || ''), name])];
+    for (const [ok, what] of expect) if (!ok) wrong.push(`${url.pathname}${url.search}: ${what}`);
+  }
+  const raw = (path) => new Promise((done) => {
+    request(`${host.base}`, {path}, (res) => {
+      let body = '';
+      res.on('data', (d) => { body += d; }).on('end', () => done({status: res.statusCode, body}));
+    }).on('error', () => done({status: 0, body: ''})).end();
+  });
+  for (const path of ['/nothing.js', '/nothing/', '/icon-32.png/', '/../../etc/passwd', '/%2e%2e/%2e%2e/etc/hostname']) {
+    const {status, body} = await raw(path);
+    if (!(status >= 400 && status < 500) || body.includes('sorato') || body.includes('root:')) {
+      wrong.push(`${path}: ${status}`);
+    }
+  }
+  if (wrong.length > 0 || answers.length < 8) console.log(`  ${answers.length} answers; wrong: ${wrong.join('; ')}`);
+  return wrong.length === 0 && answers.length >= 8;
 }
 
 // The window as its twips place it, a disabled frame that ignores input, the covering
@@ -115,6 +165,11 @@ const focused = (page) => page.evaluate(() => document.activeElement.closest('[d
   check(await at('Frame1', [960, 200, 7440, 1092]) && await at('btnST', [2136, 240, 972, 600]) &&
             await at('btnY', [2640, 4560, 1812, 972]),
         'controls stand at their twips positions');
+  check(await page.evaluate(() => {
+    const icon = document.querySelector('.titlebar .icon');
+    return document.querySelector('main .window') !== null && icon.naturalWidth === icon.offsetWidth &&
+        /記憶力のゲーム/.test(document.querySelector('meta[name="description"]').content);
+  }), 'the window stands in the main landmark, the page says what it is, the title bar\'s icon is a picture of its size');
   check(await page.getByRole('radio', {name: 'あ'}).isChecked() &&
             await page.getByRole('button', {name: '始'}).getAttribute('title') ===
                 '先に左の『順に‥、全部‥』を選択してください。',
@@ -191,6 +246,8 @@ const focused = (page) => page.evaluate(() => document.activeElement.closest('[d
     const problems = [];
     const look = async (state) => {
       for (const p of await tab.evaluate(fingerProblems)) problems.push(`${state}: ${p}`);
+      // (and axe-core's findings, upright and sideways)
+      if (n === 0 || n === 2) for (const p of await axeProblems(tab)) problems.push(`${state}: ${p}`);
     };
     await look('start');
     await play(tab, {allAtOnce: n % 2 === 1, seed: 40 + n, driver, artefacts, check,
@@ -199,7 +256,8 @@ const focused = (page) => page.evaluate(() => document.activeElement.closest('[d
     await look('peek');
     const still = await tab.evaluate(() => [scrollX, scrollY, visualViewport.scale]);
     check(equal(peek, ['true', 'true']) && equal(still, [0, 0, 1]) && problems.length === 0,
-          `${size}: every target takes a finger, every text whole, by taps and with the peek out ` +
+          `${size}: every target takes a finger, every text whole, by taps and with the peek out` +
+          `${n === 0 || n === 2 ? ', axe-core finds nothing' : ''} ` +
           `(${JSON.stringify(peek)} ${still} ${problems.slice(0, 6).join('; ')})`);
     await tab.close();
   }
@@ -387,4 +445,5 @@ check(served.every((p) => /^\/(|index\.html|sorato\.(js|wasm|css)|sw\.js|manifes
 
 await browser.close();
 server.close();
+await host.close();
 process.exit(failures === 0 ? 0 : 1);

@@ -8,16 +8,20 @@
 // its files and none of A's; B starts offline; C is published while the network drops
 // its WebAssembly file, and B goes on, whole; once C can be had, it runs.  Then, on a host
 // of its own, a network that takes the requests and answers none: the release kept last
-// starts.
-// Usage: node update_test.mjs PUBLISHED_PAGE_DIR [chromium|firefox]
+// starts.  With `nginx`, the releases come from nginx with the project's server block
+// (its caching: the page revalidated, each release's files kept a year), as far as the
+// offline start; the cases of a dropped file and of a network that answers nothing need
+// the tests' own host, and run with it.
+// Usage: node update_test.mjs PUBLISHED_PAGE_DIR [chromium|firefox] [nginx]
 import {appendFile, cp, mkdtemp, readFile, rm} from 'node:fs/promises';
 import {execFileSync} from 'node:child_process';
 import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
 import {engine} from './engines.mjs';
 import {serve} from './harness.mjs';
+import {nginx} from './nginx.mjs';
 
-const [pageDir, engineName = 'chromium'] = process.argv.slice(2);
+const [pageDir, engineName = 'chromium', hostName = 'own'] = process.argv.slice(2);
 const root = await mkdtemp(join(tmpdir(), 'sorato-releases-'));
 const project = resolve(new URL('../..', import.meta.url).pathname);
 
@@ -36,7 +40,8 @@ const B = await release('B', A.dir, 'sorato.css');
 const C = await release('C', B.dir, 'sorato.js');
 
 // The host: one release at a time, as static hosts send it.
-const host = await serve(A.dir, {headers: {'Cache-Control': 'max-age=600'}});
+const host = hostName === 'nginx' ? await nginx(A.dir) : await serve(A.dir, {headers: {'Cache-Control': 'max-age=600'}});
+const publish = (r) => (host.setDir ? host.setDir(r.dir) : (host.dir = r.dir));
 const base = host.base;
 
 let failures = 0;
@@ -79,7 +84,7 @@ try {
   const seen = await controlled();
   check(named(seen) === 'A', `visits to release A until its worker controls the page (${named(seen)})`);
 
-  host.dir = B.dir;
+  await publish(B);
   const first = await visit();
   const second = await visit();
   const runsB = (s) => s && named(s) === 'B' && s.mixed.length === 0 && s.files.some((f) => f.includes('sorato.wasm'));
@@ -87,35 +92,37 @@ try {
         `after B is published, visit 1 runs ${named(first)}, visit 2 runs ${named(second)}, each with its own files only`);
   check(runsB(first), 'the first visit after a release runs it');
 
-  host.down(true);
+  await host.down(true);
   const offline = await visit();
   check(runsB(offline), `offline, the release kept last starts (${named(offline)})`);
-  host.down(false);
+  await host.down(false);
+  if (hostName !== 'nginx') {  // (the rest needs the tests' own host)
 
-  host.dir = C.dir;
-  host.failing = 'sorato.wasm';
-  const dropped = await visit();
-  check(runsB(dropped), `a release that cannot be had whole is not used: B goes on (${named(dropped)})`);
-  host.failing = null;
-  const healed = await visit();
-  const again = await visit();
-  check([healed, again].some((s) => s && named(s) === 'C' && s.mixed.length === 0),
-        `once its files can be had, release C runs (${named(healed)}, then ${named(again)})`);
+    host.dir = C.dir;
+    host.failing = 'sorato.wasm';
+    const dropped = await visit();
+    check(runsB(dropped), `a release that cannot be had whole is not used: B goes on (${named(dropped)})`);
+    host.failing = null;
+    const healed = await visit();
+    const again = await visit();
+    check([healed, again].some((s) => s && named(s) === 'C' && s.mixed.length === 0),
+          `once its files can be had, release C runs (${named(healed)}, then ${named(again)})`);
 
-  const still = await serve(C.dir, {headers: {'Cache-Control': 'max-age=600'}});
-  const kept = await controlled(still.base);
-  still.hang(true);
-  const stalled = await visit(still.base);
-  check(kept && stalled && named(stalled) === 'C' && stalled.mixed.length === 0,
-        `a network that answers nothing: the release kept last starts (${named(kept)}, then ${named(stalled)})`);
-  still.hang(false);
-  still.close();
+    const still = await serve(C.dir, {headers: {'Cache-Control': 'max-age=600'}});
+    const kept = await controlled(still.base);
+    still.hang(true);
+    const stalled = await visit(still.base);
+    check(kept && stalled && named(stalled) === 'C' && stalled.mixed.length === 0,
+          `a network that answers nothing: the release kept last starts (${named(kept)}, then ${named(stalled)})`);
+    still.hang(false);
+    still.close();
+  }
 } catch (e) {
   check(false, e.message);
 } finally {
   await browser.close();
-  host.close();
+  await host.close();
   await rm(root, {recursive: true, force: true});
 }
-console.log(`${engineName}: ${failures === 0 ? 'all passed' : `${failures} failed`}`);
+console.log(`${engineName} (${hostName === 'nginx' ? 'nginx' : "the tests' host"}): ${failures === 0 ? 'all passed' : `${failures} failed`}`);
 process.exit(failures === 0 ? 0 : 1);

@@ -207,7 +207,7 @@ PageBinding::PageBinding(ControlModel& model)
   const int icon = page_keep("img", "icon");
   page_icon(icon);
   page_set(icon, "alt", "");
-  title_ = page_keep("span", "title");
+  title_ = page_keep("h1", "title");  // (the page's heading: the game's name)
   setStyle(bar, "font-family", fontFamily(fonts::kUiGothic));
   page_append(bar, icon);
   page_append(bar, title_);
@@ -397,11 +397,12 @@ void PageBinding::applyFont(Control& c) {
   setStyle(e, "letter-spacing", standIn ? decimal(fonts::kStandInSpacing) + "em" : "normal");
 }
 
+// The elements stand in the tab order already (the reading order meets the controls that
+// take the keyboard in it), so each is in the chain or out of it, no more.
 void PageBinding::refreshInput() {
-  const auto order = model_.tabOrder();
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    const Control& c = *order[i];
-    const int tabIndex = model_.inTabChain(c) ? static_cast<int>(i) + 1 : -1;
+  for (const Control* order : model_.tabOrder()) {
+    const Control& c = *order;
+    const int tabIndex = model_.inTabChain(c) ? 0 : -1;
     if (tabIndices_[index(c)] == tabIndex) continue;
     tabIndices_[index(c)] = tabIndex;
     page_set_number(focusTarget(c), "tabIndex", tabIndex);

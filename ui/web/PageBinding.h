@@ -68,7 +68,9 @@ class PageBinding : public Mirror {
   std::vector<int> elements_;
   std::vector<int> targets_;
   std::vector<int> captions_;    // an option's caption beside its radio button
-  std::vector<int> tabIndices_;  // as last handed to the page: only a change is handed on
+  // As last handed to the page (0, a button's and an input's own, at first): only a change
+  // is handed on.
+  std::vector<int> tabIndices_;
   LayoutKind layout_ = LayoutKind::Window;
   double textScale_ = 1;
   int window_ = kNone;  // the frame around the client area, with its title bar
