@@ -288,7 +288,8 @@ TEST(Keyboard, ReadingOrderMeetsTheFocusableControlsInTheTabOrder) {
     }
   };
   read(ui.Form1);
-  EXPECT_EQ(met, ui.tabOrder());
+  const auto order = ui.tabOrder();
+  EXPECT_EQ(met, std::vector<Control*>(order.begin(), order.end()));
 }
 
 // A timer ticks only while it is enabled with an interval above 0: in 1.2 s, none, or
