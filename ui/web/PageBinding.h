@@ -14,8 +14,8 @@ namespace sorato::web {
 // Mirrors the control model onto the page, property by property, as the Qt binding does
 // onto widgets, and turns the page's input into model input.  Every control is an
 // element of the page: labels are text, command buttons are buttons, option buttons are
-// radio buttons, frames are groups; the page's script only forwards input to input()
-// and scales the window to the screen.
+// radio buttons, frames are groups; the page's script forwards its input to clicked(),
+// pressed() and key(), tells layout() of the page's area, and scales the window to it.
 class PageBinding : public Mirror {
  public:
   // Builds the window inside the element with the id "sorato".
@@ -49,7 +49,7 @@ class PageBinding : public Mirror {
 
   // Takes the layout the model decides for the page's area and the browser's text zoom;
   // true if either changed (the caller then applies the places and fonts anew).
-  bool choose(double width, double height, bool touchScreen, double textScale);
+  bool takeLayout(double width, double height, bool touchScreen, double textScale);
   Control* control(int index) const;
   void showSelection();
   void create(Control& c);
@@ -67,7 +67,7 @@ class PageBinding : public Mirror {
 
   std::vector<int> elements_;
   std::vector<int> targets_;
-  std::vector<int> captions_;    // an option's caption beside its radio button
+  std::vector<int> captions_;  // an option's caption beside its radio button
   // As last handed to the page (0, a button's and an input's own, at first): only a change
   // is handed on.
   std::vector<int> tabIndices_;
