@@ -44,7 +44,7 @@ LayoutKind layoutFor(const ControlModel& model, double width, double height, boo
 
 const TouchSpot& touchSpot(LayoutKind layout, const Control& c) {
   const std::span<const TouchSpot> spots = spotsOf(layout);
-  const TouchSpot* fallback = &spots.back();  // Form1's, for a control not laid out
+  const TouchSpot* fallback = &spots.back();  // (every control has a row: the tables say so)
   for (const TouchSpot& s : spots) {
     if (s.name != c.name()) continue;
     if (!s.placed) {

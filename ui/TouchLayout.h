@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Control.h"
+#include "Form1.h"
 
 // The window of this game laid out for fingers, as data beside Form1's own rows: on a
 // touch screen too small for the window's layout to give finger-sized targets, the same
@@ -42,10 +43,11 @@ constexpr TouchSpot spot(std::string_view name, float left, float top, float wid
                          float size = 0) {
   return {name, left, top, width, height, size};
 }
-constexpr TouchSpot whilePlaced(TouchSpot s, float left, float top) {
+// A row that applies while the control stands where Form1's row creates it.
+consteval TouchSpot whileAsCreated(TouchSpot s) {
   s.placed = true;
-  s.fromLeft = left;
-  s.fromTop = top;
+  s.fromLeft = form1::row(s.name).left;
+  s.fromTop = form1::row(s.name).top;
   return s;
 }
 
@@ -81,7 +83,7 @@ inline constexpr std::array<TouchSpot, 35> kUpright = {
   spot("btnN", 208, 576, 148, 60),
   spot("lblKng", 2, 594, 44, 44),
   spot("frmZnb", 2, 124, 356, 300),
-  whilePlaced(spot("frmZnb", 360, 124, 356, 300), 9120, 1560),
+  whileAsCreated(spot("frmZnb", 360, 124, 356, 300)),
   spot("lbl2Z", 0, 0, 356, 44),
   spot("lblAZ", 4, 48, 170, 248, 18),
   spot("lblBZ", 182, 48, 170, 248, 18),
@@ -119,13 +121,25 @@ inline constexpr std::array<TouchSpot, 35> kSideways = {
   spot("btnN", 326, 284, 150, 56),
   spot("lblKng", 116, 312, 44, 44),
   spot("frmZnb", 116, 0, 524, 268),
-  whilePlaced(spot("frmZnb", 640, 0, 524, 268), 9120, 1560),
+  whileAsCreated(spot("frmZnb", 640, 0, 524, 268)),
   spot("lbl2Z", 0, 4, 520, 26),
   spot("lblAZ", 4, 34, 250, 230, 16.5f),
   spot("lblBZ", 262, 34, 250, 230, 16.5f),
   spot("Form1", 0, 0, 640, 360),
 };
 // clang-format on
+
+// Whether a table has a row for every control of the window (the timers are never drawn).
+consteval bool coversEveryControl(const std::array<TouchSpot, 35>& table) {
+  for (const ControlSpec& r : form1::kRows) {
+    bool found = r.kind == Kind::Timer;
+    for (const TouchSpot& s : table) found = found || (s.name == r.name && !s.placed);
+    if (!found) return false;
+  }
+  return true;
+}
+static_assert(coversEveryControl(kUpright), "the upright layout lacks a row for a control");
+static_assert(coversEveryControl(kSideways), "the sideways layout lacks a row for a control");
 
 }  // namespace touch
 
