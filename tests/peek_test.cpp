@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "World.h"
+#include "banks/WordBanks.h"
 
 namespace sorato {
 namespace {
@@ -28,11 +29,11 @@ TEST(Peek, ShowsTheListsOfTheGameAndHidesThemAgain) {
   w.ui.click(w.ui.btn1Jun);
   press(w, mouse::Shift);
   const auto& g = w.state;
-  EXPECT_EQ(w.ui.lblA.Caption.get(), g.shownCopy[0] + "\r\n" + g.shownCopy[1] + "\r\n" +
-                                         g.shownCopy[2] + "\r\n" + g.shownCopy[3] + "\r\n" +
-                                         g.shownCopy[4] + "\r\n" + g.shownCopy[5] + "\r\n" +
-                                         g.shownCopy[6] + "\r\n" + g.shownCopy[7] + "\r\n" +
-                                         g.shownCopy[8] + "\r\n" + g.shownCopy[9]);
+  // (the even game: the kanji bank's entries 0, 5, ... 95 drawn, every other one shown)
+  std::string shown;
+  for (int i = 0; i < 100; i += 10)
+    shown += std::string(i ? "\r\n" : "") + std::string(kKanjiBank[i].word);
+  EXPECT_EQ(w.ui.lblA.Caption.get(), shown);
   EXPECT_TRUE(w.ui.lblC.Caption.get().starts_with(g.shownReading[0] + "\r\n"));
   EXPECT_TRUE(w.ui.lblB.Caption.get().ends_with("\r\n" + g.absentWord[9]));
   EXPECT_TRUE(w.ui.lblD.Caption.get().ends_with("\r\n" + g.quizWord[19]));

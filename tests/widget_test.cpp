@@ -243,12 +243,13 @@ TEST(Widgets, OptionsShowTheirColour) {
 TEST(Widgets, ShiftPressOnThePeekLabelOnceTheWindowIsTaller) {
   Window win;
   auto& ui = win.w.ui;
+  const QRect before = win.widget(ui.lblKng)->geometry();
   win.binding.window()->resize(win.binding.window()->width(), 600);
   QCoreApplication::processEvents();
   win.clickAt(win.centre(ui.lblKng), Qt::ShiftModifier);
   EXPECT_TRUE(ui.lblD.Visible);
   EXPECT_TRUE(win.widget(ui.lblD)->isVisible());
-  EXPECT_EQ(ui.lblKng.Left.get(), 10.0f);  // nothing moved with the window
+  EXPECT_EQ(win.widget(ui.lblKng)->geometry(), before);  // nothing moved with the window
 }
 
 TEST(Widgets, ClosingTheWindowUnloadsIt) {
