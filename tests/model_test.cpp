@@ -292,8 +292,6 @@ TEST(Keyboard, ReadingOrderMeetsTheFocusableControlsInTheTabOrder) {
   EXPECT_EQ(met, std::vector<Control*>(order.begin(), order.end()));
 }
 
-// A timer ticks only while it is enabled with an interval above 0: in 1.2 s, none, or
-// one each 600 ms.
 // The layout a screen gets, and the game's own moves followed in it.
 TEST(TouchLayout, ChosenByTheScreenFollowingTheGame) {
   ControlModel ui;

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The ソラト authors
 // SPDX-License-Identifier: MIT
 // The page's own part of the binding: it loads the game, hands the page's input to it,
-// and scales the window to the screen.  Every decision is the game's.  It is linked at
-// the end of the game's script, sorato.js.
+// and scales the window to the screen; the layout is the game's to choose, and what the
+// page decides itself is said where it does (a line that suggests turning a phone, a long
+// touch as Shift).  It is linked at the end of the game's script, sorato.js.
 (function () {
   'use strict';
   const host = document.getElementById('sorato');

@@ -18,8 +18,8 @@ namespace sorato::qt {
 class FormWidget;
 
 // Mirrors the control model onto Qt widgets, property by property, and turns the user's
-// input into model input.  It decides nothing: enabled, visible, captions, the selection
-// of the option buttons and where the focus goes all come from the model.
+// input into model input.  Enabled, visible, captions, the selection of the option
+// buttons, what each key does and where the focus goes all come from the model.
 class WindowBinding : public Mirror {
  public:
   explicit WindowBinding(ControlModel& model);

@@ -188,8 +188,9 @@ void WindowBinding::setToolTip(Control& c) {
   ti.hwnd = GetParent(h);
   ti.uId = reinterpret_cast<UINT_PTR>(h);
   ti.lpszText = text.data();
-  const bool added = !tipped_.insert(h).second;
-  SendMessageW(tips_, added ? TTM_UPDATETIPTEXTW : TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
+  const bool alreadyAdded = !tipped_.insert(h).second;
+  SendMessageW(tips_, alreadyAdded ? TTM_UPDATETIPTEXTW : TTM_ADDTOOLW, 0,
+               reinterpret_cast<LPARAM>(&ti));
 }
 
 std::vector<std::wstring> WindowBinding::labelLines(const Control& label) {

@@ -19,8 +19,9 @@ namespace sorato::win32 {
 
 // Mirrors the control model onto plain Win32 windows (ControlWindows), property by
 // property, and turns the user's input into model input, as the Qt and page bindings do.
-// It decides nothing: enabled, visible, captions, the selection of the option buttons,
-// what each key does and where the focus goes all come from the model.
+// Enabled, visible, captions, the selection of the option buttons, the colours, what
+// each key does and where the focus goes all come from the model; what it does itself is
+// the platform's own (owner-drawn buttons, a radio button's group, the fonts it finds).
 class WindowBinding : public Mirror, private WindowInput {
  public:
   explicit WindowBinding(ControlModel& model);
