@@ -21,6 +21,12 @@ struct DrawnColours {
   Colour ground, text, outline;
 };
 
+// Whether a control fills its ground: a label only where it is opaque (BackStyle 1), every
+// other control always.
+inline bool drawsGround(const Control& c) {
+  return c.kind() != Kind::Label || c.BackStyle == 1;
+}
+
 inline DrawnColours drawnColours(const Control& c, bool enabled, bool highContrast) {
   if (!highContrast) {
     const Colour outline = c.kind() == Kind::Shape ? c.BorderColor.get() : Colour{0x00000000};

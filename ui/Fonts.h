@@ -22,16 +22,14 @@ inline constexpr std::array<std::string_view, 6> kOtherSystems = {
     "Yu Gothic UI", "Meiryo UI",       "Hiragino Sans", "Hiragino Kaku Gothic ProN",
     "Noto Sans JP", "Noto Sans CJK JP"};
 
-// IPA Gothic sets its kana wider than the faces above; where it stands in, a binding
-// narrows it to this share of its width (the tightest caption, the heading 無かった言葉
-// of a result list, then fits its label as in those faces), and where the toolkit can,
-// draws its letters this many ems closer (the page, which cannot narrow a face, only
-// that).
-inline constexpr double kStandInWidth = 0.95;
+// IPA Gothic sets its kana wider than the faces above; where it stands in, every binding
+// draws its letters this many ems closer (the tightest caption, the heading 無かった言葉
+// of a result list, then fits its label as in those faces).  Spacing, not narrowing: a
+// page cannot narrow a face, and every toolkit can space one.
 inline constexpr double kStandInSpacing = -0.05;
 
-// Whether the face a toolkit really draws with is one that is narrowed to fit.
-inline bool narrowed(std::string_view family) {
+// Whether the face a toolkit really draws with is a stand-in drawn closer to fit.
+inline bool drawnCloser(std::string_view family) {
   for (std::string_view f : kIpaGothic) {
     if (f == family) return true;
   }

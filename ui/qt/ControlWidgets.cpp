@@ -117,7 +117,7 @@ void LabelWidget::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   const QRect area = contentsRect();
   p.setClipRect(area);
-  p.setPen(palette().color(QPalette::WindowText));
+  p.setPen(palette().color(QPalette::Text));
   for (const auto& layout : paragraphs_) layout->draw(&p, area.topLeft());
 }
 

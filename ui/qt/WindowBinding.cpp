@@ -12,6 +12,7 @@
 #include "Application.h"
 #include "ControlWidgets.h"
 #include "Icon.h"
+#include "ui/Contrast.h"
 #include "ui/Fonts.h"
 #include "ui/Layout.h"
 
@@ -252,39 +253,44 @@ void WindowBinding::place(Control& c) {
   w->setGeometry(pixelRect(c));
 }
 
+// The colours are the model's (drawnColours: Qt on a desktop applies no high-contrast
+// scheme of its own), each in the palette role the widget draws it with.
 void WindowBinding::applyLook(Control& c) {
   QWidget* w = widgetOf(c);
   if (w == nullptr) return;
   QPalette pal = w->palette();
+  const DrawnColours colours = drawnColours(c, true, false);
   switch (c.kind()) {
     case Kind::Form:
     case Kind::Frame:
-      pal.setColor(QPalette::Window, toQColor(c.BackColor));
+      pal.setColor(QPalette::Window, toQColor(colours.ground));
       if (auto* frame = qobject_cast<QFrame*>(w)) {
         frame->setFrameStyle(borderWidth(c) == 1 ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
       }
       break;
     case Kind::Label: {
       auto* label = static_cast<LabelWidget*>(w);
-      pal.setColor(QPalette::WindowText, toQColor(c.ForeColor));
-      pal.setColor(QPalette::Window, toQColor(c.BackColor));
-      label->setAutoFillBackground(c.BackStyle == 1);
+      // (a plain frame draws its line in WindowText; the label draws its text in Text)
+      pal.setColor(QPalette::WindowText, toQColor(colours.outline));
+      pal.setColor(QPalette::Text, toQColor(colours.text));
+      pal.setColor(QPalette::Window, toQColor(colours.ground));
+      label->setAutoFillBackground(drawsGround(c));
       label->setFrameStyle(borderWidth(c) == 1 ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
       break;
     }
     case Kind::CommandButton:
       // The fill stays the button's own colour when it is disabled; only the caption greys.
       for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        pal.setColor(group, QPalette::Button, toQColor(c.BackColor));
+        pal.setColor(group, QPalette::Button, toQColor(colours.ground));
       }
-      pal.setColor(QPalette::Active, QPalette::ButtonText, toQColor(c.ForeColor));
-      pal.setColor(QPalette::Inactive, QPalette::ButtonText, toQColor(c.ForeColor));
+      pal.setColor(QPalette::Active, QPalette::ButtonText, toQColor(colours.text));
+      pal.setColor(QPalette::Inactive, QPalette::ButtonText, toQColor(colours.text));
       break;
     case Kind::OptionButton:
       // A button fills its rectangle with the Button role, and draws its caption in WindowText.
       w->setAutoFillBackground(true);
-      pal.setColor(QPalette::Button, toQColor(c.BackColor));
-      pal.setColor(QPalette::WindowText, toQColor(c.ForeColor));
+      pal.setColor(QPalette::Button, toQColor(colours.ground));
+      pal.setColor(QPalette::WindowText, toQColor(colours.text));
       break;
     case Kind::Shape: w->update(); return;
     case Kind::Timer: return;
@@ -298,9 +304,10 @@ void WindowBinding::applyFont(Control& c) {
   QFont font(QString::fromStdString(c.FontName));
   font.setPointSizeF(c.FontSize);
   font.setBold(c.FontBold);
-  // A face that stands in, narrowed to fit the captions.
-  if (fonts::narrowed(QFontInfo(font).family().toStdString())) {
-    font.setStretch(static_cast<int>(std::lround(fonts::kStandInWidth * 100)));
+  // A face that stands in, its letters drawn closer to fit the captions.
+  if (fonts::drawnCloser(QFontInfo(font).family().toStdString())) {
+    font.setLetterSpacing(QFont::AbsoluteSpacing,
+                          fonts::kStandInSpacing * c.FontSize * w->logicalDpiY() / 72.0);
   }
   // Where IPA Gothic is installed it has every glyph the game writes: looking for
   // fallback faces would only cost start-up time.

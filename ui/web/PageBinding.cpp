@@ -9,6 +9,7 @@
 
 #include "PageCalls.h"
 #include "PageLook.h"
+#include "ui/Contrast.h"
 #include "ui/Fonts.h"
 #include "ui/Layout.h"
 
@@ -203,30 +204,31 @@ void PageBinding::place(Control& c) {
   setStyle(e, "height", px(r.height));
 }
 
+// The colours are the model's (drawnColours: a browser's forced colours are its own
+// high-contrast scheme, which the page's style follows).
 void PageBinding::applyLook(Control& c) {
   const int e = element(c);
-  const std::string border =
-      px(kUnit) + " solid " +
-      (c.has(Prop::BorderColor) ? css(c.BorderColor) : std::string("#000000"));
+  const DrawnColours colours = drawnColours(c, true, false);
+  const std::string border = px(kUnit) + " solid " + css(colours.outline);
   switch (c.kind()) {
     case Kind::Form:
     case Kind::Frame:
-      setStyle(e, "background-color", css(c.BackColor));
+      setStyle(e, "background-color", css(colours.ground));
       if (c.has(Prop::BorderStyle)) setStyle(e, "border", borderWidth(c) == 1 ? border : "none");
       break;
     case Kind::Label:
-      setStyle(e, "color", css(c.ForeColor));
-      setStyle(e, "background-color", c.BackStyle == 1 ? css(c.BackColor) : "transparent");
+      setStyle(e, "color", css(colours.text));
+      setStyle(e, "background-color", drawsGround(c) ? css(colours.ground) : "transparent");
       setStyle(e, "border", borderWidth(c) == 1 ? border : "none");
       break;
     case Kind::CommandButton:
     case Kind::OptionButton:
-      setStyle(e, "background-color", css(c.BackColor));
-      setStyle(e, "color", css(c.ForeColor));
+      setStyle(e, "background-color", css(colours.ground));
+      setStyle(e, "color", css(colours.text));
       break;
     case Kind::Shape:  // an outline only, dashed for style 2, as on the desktop
       setStyle(e, "border",
-               px(kUnit) + (dashedOutline(c) ? " dashed " : " solid ") + css(c.BorderColor));
+               px(kUnit) + (dashedOutline(c) ? " dashed " : " solid ") + css(colours.outline));
       break;
     case Kind::Timer: break;
   }
@@ -243,7 +245,7 @@ void PageBinding::applyFont(Control& c) {
   // A face that stands in has no bold of its own, and each engine makes one up its own way
   // (Firefox, scaled down, hardly at all): the page draws its bold as a thin outline round
   // the letters instead, the same in every engine.
-  const bool standIn = drawnNarrowed(c.FontName.get());
+  const bool standIn = drawnCloser(c.FontName.get());
   setStyle(e, "font-weight", std::string(c.FontBold && !standIn ? "bold" : "normal"));
   setStyle(e, "-webkit-text-stroke", std::string(c.FontBold && standIn ? "0.04em" : "0"));
   // A face that stands in, its letters drawn closer to fit the captions.

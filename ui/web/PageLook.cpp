@@ -81,17 +81,17 @@ bool faceInstalled(std::string_view face) {
 
 }  // namespace
 
-// Whether the browser draws a control's font with a face that stands in narrowed: the
+// Whether the browser draws a control's font with a face that stands in, drawn closer: the
 // first face of its list it has is one of those.  The faces after the last of those are
 // never asked after (a phone has none of the list but its own).
-bool drawnNarrowed(std::string_view name) {
+bool drawnCloser(std::string_view name) {
   const std::vector<std::string_view> list = fonts::faceList(name);
   std::size_t last = 0;
   for (std::size_t i = 0; i < list.size(); ++i) {
-    if (fonts::narrowed(list[i])) last = i + 1;
+    if (fonts::drawnCloser(list[i])) last = i + 1;
   }
   for (std::size_t i = 0; i < last; ++i) {
-    if (faceInstalled(list[i])) return fonts::narrowed(list[i]);
+    if (faceInstalled(list[i])) return fonts::drawnCloser(list[i]);
   }
   return false;
 }

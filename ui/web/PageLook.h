@@ -23,8 +23,8 @@ std::string css(Colour c);
 std::string decimal(double v);
 // The faces of the window's face list, then the browser's own sans-serif face.
 std::string fontFamily(std::string_view name);
-// Whether the browser draws a control's font with a face that stands in narrowed (it
+// Whether the browser draws a control's font with a face that stands in, drawn closer (it
 // measures which faces it has).
-bool drawnNarrowed(std::string_view name);
+bool drawnCloser(std::string_view name);
 
 }  // namespace sorato::web

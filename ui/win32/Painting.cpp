@@ -46,7 +46,7 @@ void paintLabel(Control& label, HDC dc, Resources& resources, int dpi) {
   const int saved = SaveDC(dc);
   IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
   const DrawnColours colours = drawnColours(label, true, resources.highContrast());
-  if (label.BackStyle == 1) FillRect(dc, &r, resources.brush(colours.ground));
+  if (drawsGround(label)) FillRect(dc, &r, resources.brush(colours.ground));
   const int border = borderWidth(label);
   const Resources::Font& font = resources.font(label, dpi);
   SelectObject(dc, font.handle);

@@ -76,18 +76,13 @@ const Resources::Font& Resources::font(const Control& c, int dpi) {
   // the place of the face asked for (as wine does).
   HDC screen = GetDC(nullptr);
   HGDIOBJ old = SelectObject(screen, font);
-  TEXTMETRICW tm{};
-  GetTextMetricsW(screen, &tm);
   wchar_t used[LF_FACESIZE] = {};
   GetTextFaceW(screen, LF_FACESIZE, used);
   SelectObject(screen, old);
   ReleaseDC(nullptr, screen);
   const std::wstring family = used;
   int extra = 0;
-  if (fonts::narrowed(narrow(face)) || fonts::narrowed(narrow(family))) {
-    DeleteObject(font);
-    lf.lfWidth = static_cast<LONG>(std::lround(tm.tmAveCharWidth * fonts::kStandInWidth));
-    font = CreateFontIndirectW(&lf);
+  if (fonts::drawnCloser(narrow(face)) || fonts::drawnCloser(narrow(family))) {
     extra = static_cast<int>(std::lround(-lf.lfHeight * fonts::kStandInSpacing));
   }
   return fonts_[key] = {font, face.empty() ? family : face, extra};

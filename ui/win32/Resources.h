@@ -29,10 +29,10 @@ class Resources {
   struct Font {
     HFONT handle;
     std::wstring face;  // the face it was made with
-    int extra;          // pixels between characters: closer for a narrowed stand-in
+    int extra;          // pixels between characters: closer for a stand-in
   };
   // A control's font: the first face of its list that the PC has (else the system's
-  // Japanese face), at the control's size, a stand-in narrowed to fit.
+  // Japanese face), at the control's size, a stand-in drawn closer to fit.
   const Font& font(const Control& c, int dpi);
   // Under a high-contrast scheme the system colours are the scheme's (GetSysColor);
   // otherwise the usual ones the game was made with.
