@@ -9,6 +9,14 @@
 namespace sorato {
 
 // What a property changes on the screen: a binding applies each aspect in one place.
+// What Enabled does to a control, the same in every binding: disabled, it takes no input
+// (the model's rule), and a command button or an option button shows it, its caption
+// greyed; a frame keeps its look and its contents', which take no input either, and a
+// label keeps its look.
+constexpr bool greyedWhenDisabled(Kind k) {
+  return k == Kind::CommandButton || k == Kind::OptionButton;
+}
+
 enum class Aspect { Text, ToolTip, Visible, Enabled, Value, Look, Alignment, Place, Font, None };
 
 constexpr Aspect aspectOf(Prop p) {

@@ -37,6 +37,9 @@ namespace touch {
 
 // A finger's square, in CSS pixels, and the design areas.
 inline constexpr double kFinger = 44;
+// A finger held this long on a label is a press with Shift held (a touch screen has no
+// Shift key); lifted sooner, a plain press.
+inline constexpr int kLongPressMs = 500;
 inline constexpr int kUprightWidth = 360, kUprightHeight = 640;
 
 constexpr TouchSpot spot(std::string_view name, float left, float top, float width, float height,
@@ -147,6 +150,12 @@ static_assert(coversEveryControl(kSideways), "the sideways layout lacks a row fo
 // screen is a touch screen and the window's own layout, scaled to the area, would make
 // some button or option smaller than a finger; upright or sideways by the area's shape.
 LayoutKind layoutFor(const ControlModel& model, double width, double height, bool touchScreen);
+
+// Whether to suggest turning the screen: the window's own layout, in an area held upright
+// and narrower than 600 CSS pixels (a phone), where the window, wider than tall, is small.
+inline bool suggestsTurning(LayoutKind layout, double width, double height) {
+  return layout == LayoutKind::Window && height > width && width < 600;
+}
 
 // Where `c` stands in a touch layout, by the game's current placement of it.
 const TouchSpot& touchSpot(LayoutKind layout, const Control& c);

@@ -73,8 +73,9 @@
     const win = host.querySelector('.window');
     if (!win) return;
     const [width, height, touch, textScale] = area();
-    const forFingers = game._sorato_layout(width, height, touch, textScale) !== 0;
-    const upright = !forFingers && height > width && width < 600;
+    game._sorato_layout(width, height, touch, textScale);
+    const forFingers = win.classList.contains('touch');
+    const upright = win.dataset.suggestTurn === '1';
     turn.hidden = !upright;
     const room = upright ? height - turn.offsetHeight : height;
     const wide = maximized && !forFingers;
@@ -117,20 +118,16 @@
     toggle();
   }
 
-  // The keys the game acts on itself, in the order the game numbers them.
-  const keys = ['Tab', 'Enter', ' ', 'ArrowLeft', 'ArrowUp', 'ArrowRight', 'ArrowDown'];
-
-  // A finger on a label: held half a second it is a press with Shift held (a touch
-  // screen has no Shift key), lifted sooner a plain press.  Moved off the label, or
-  // joined by a second finger, it presses nothing.
-  const longPress = 500;
+  // A finger on a label: held as long as the game says (data-long-press) it is a press
+  // with Shift held (a touch screen has no Shift key), lifted sooner a plain press.  Moved
+  // off the label, or joined by a second finger, it presses nothing.
   let touch = null;
   function touchDown(e, control) {
     const t = {id: e.pointerId, label: e.target, control, x: e.offsetX, y: e.offsetY, gone: false};
     t.timer = setTimeout(() => {
       if (!t.gone) game._sorato_press(t.control, 0, true, false, false, t.x, t.y);
       t.gone = true;
-    }, longPress);
+    }, Number(host.querySelector('.window').dataset.longPress));
     touch = t;
   }
   function touchMoved(e) {
@@ -208,6 +205,8 @@
       if (e.button !== 0 || !e.target.closest('.button, .option')) e.preventDefault();
     });
     host.addEventListener('contextmenu', (e) => e.preventDefault());
+    // The keys the game acts on, by name, as the game lists them.
+    const keys = host.querySelector('.window').dataset.keys.split('\n');
     document.addEventListener('keydown', (e) => {
       const key = keys.indexOf(e.key);
       if (key < 0 || e.ctrlKey || e.altKey || e.metaKey) return;

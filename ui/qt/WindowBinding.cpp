@@ -200,7 +200,8 @@ void WindowBinding::apply(Control& c, Prop p) {
       if (c.kind() != Kind::Form) w->setVisible(c.Visible);
       break;
     case Aspect::Enabled:
-      if (c.kind() != Kind::Frame) w->setEnabled(c.Enabled);
+      // (a frame's input is the model's to refuse: a disabled QWidget would grey its contents)
+      if (greyedWhenDisabled(c.kind())) w->setEnabled(c.Enabled);
       refreshInput();
       break;
     case Aspect::Value:

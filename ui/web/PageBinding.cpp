@@ -68,6 +68,13 @@ PageBinding::PageBinding(ControlModel& model)
   page_append(window_, bar);
   create(model_.Form1);  // and, inside it, every control
   page_append(window_, element(model_.Form1));
+  // What the page's script asks of the game's rules: the keys it acts on, by name, and how
+  // long a finger is held for a press with Shift.
+  std::string keys;
+  for (const PageKey& k : kPageKeys)
+    keys += std::string(keys.empty() ? "" : "\n") + std::string(k.name);
+  page_attribute(window_, "data-keys", keys.c_str());
+  page_attribute(window_, "data-long-press", std::to_string(touch::kLongPressMs).c_str());
   // Built in the layout it will stand in, so that the page lays the window out once.
   double area[4];
   if (page_area(area)) takeLayout(area[0], area[1], area[2] != 0, area[3]);
@@ -147,8 +154,8 @@ void PageBinding::apply(Control& c, Prop p) {
       if (c.kind() != Kind::Form) page_set_flag(e, "hidden", !c.Visible);
       break;
     case Aspect::Enabled:
-      if (c.kind() == Kind::CommandButton) page_set_flag(e, "disabled", !c.Enabled);
-      // A disabled frame ignores input and keeps its look.
+      if (greyedWhenDisabled(c.kind())) page_set_flag(focusTarget(c), "disabled", !c.Enabled);
+      // A disabled frame ignores input and keeps its look (the browser's inert).
       if (c.kind() == Kind::Frame) page_set_flag(e, "inert", !c.Enabled);
       refreshInput();
       break;

@@ -11,6 +11,18 @@
 
 namespace sorato::web {
 
+// The keys the game acts on, by the names the page's key events give them: the window
+// says them to the page's script (data-keys, one a line), which finds a key there by its
+// name and hands key() its place in this list.
+struct PageKey {
+  std::string_view name;
+  Key key;
+};
+inline constexpr PageKey kPageKeys[] = {{"Tab", Key::Tab},       {"Enter", Key::Return},
+                                        {" ", Key::Space},       {"ArrowLeft", Key::Left},
+                                        {"ArrowUp", Key::Up},    {"ArrowRight", Key::Right},
+                                        {"ArrowDown", Key::Down}};
+
 // Mirrors the control model onto the page, property by property, as the Qt binding does
 // onto widgets, and turns the page's input into model input.  Every control is an
 // element of the page: labels are text, command buttons are buttons, option buttons are
@@ -29,14 +41,14 @@ class PageBinding : public Mirror {
   // 2 right), the keys held and the position in CSS pixels.
   void clicked(int control);
   void pressed(int control, int button, bool shift, bool ctrl, bool alt, double x, double y);
-  // A key pressed in the window, by the page's number of it (page.js's list: Tab, Enter,
-  // Space, ArrowLeft, ArrowUp, ArrowRight, ArrowDown), as the model answers it; true if
-  // the game took it.
+  // A key pressed in the window, by its place in kPageKeys, as the model answers it; true
+  // if the game took it.
   bool key(int key, bool shift, bool repeat);
   // The page's area in CSS pixels, whether it is a touch screen, and how much larger than
   // asked the browser draws text (its text-only zoom, a phone's text size): lays the
-  // window out as the model decides for it, and says which layout that is.
-  int layout(double width, double height, bool touchScreen, double textScale);
+  // window out as the model decides for it (the window's class "touch" where it is laid
+  // out for fingers, data-suggest-turn where the model suggests turning the screen).
+  void layout(double width, double height, bool touchScreen, double textScale);
   // Puts the focus where the keyboard starts: on the selected bank option.
   void show();
 

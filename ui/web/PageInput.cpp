@@ -44,9 +44,9 @@ void PageBinding::showSelection() {
 }
 
 bool PageBinding::key(int number, bool shift, bool repeat) {
-  constexpr Key kPageKeys[] = {Key::Tab, Key::Return, Key::Space, Key::Left,
-                               Key::Up,  Key::Right,  Key::Down};
-  Key k = number >= 0 && number < 7 ? kPageKeys[number] : Key::Other;
+  Key k = number >= 0 && static_cast<std::size_t>(number) < std::size(kPageKeys)
+              ? kPageKeys[number].key
+              : Key::Other;
   if (k == Key::Tab && shift) k = Key::BackTab;
   const bool taken = keyPressed(focusedControl(), k, repeat);
   showSelection();
@@ -81,7 +81,7 @@ bool PageBinding::takeLayout(double width, double height, bool touchScreen, doub
   return scaled || moved;
 }
 
-int PageBinding::layout(double width, double height, bool touchScreen, double textScale) {
+void PageBinding::layout(double width, double height, bool touchScreen, double textScale) {
   const LayoutKind before = layout_;
   if (takeLayout(width, height, touchScreen, textScale)) {
     for (Control* c : model_.all()) {
@@ -95,7 +95,7 @@ int PageBinding::layout(double width, double height, bool touchScreen, double te
                  std::to_string(twipsToPixels(whole.width, kDrawDpi)).c_str());
   page_attribute(window_, "data-whole-height",
                  std::to_string(twipsToPixels(whole.height, kDrawDpi)).c_str());
-  return static_cast<int>(layout_);
+  page_attribute(window_, "data-suggest-turn", suggestsTurning(layout_, width, height) ? "1" : "0");
 }
 
 }  // namespace sorato::web

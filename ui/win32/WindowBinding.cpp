@@ -108,7 +108,9 @@ void WindowBinding::apply(Control& c, Prop p) {
       if (c.kind() == Kind::Label || c.kind() == Kind::Shape) redrawUnder(c);
       break;
     case Aspect::Enabled:
-      // A disabled frame takes no input and its children keep their look.
+      // Disabled, a window takes no input; a button (drawn by Painting) and an option
+      // (Windows' own) grey their captions, as greyedWhenDisabled says, and a disabled
+      // frame's children keep their look.
       if (h != nullptr) EnableWindow(h, c.Enabled ? TRUE : FALSE);
       break;
     case Aspect::Value:
