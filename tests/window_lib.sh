@@ -148,21 +148,9 @@ input_cases_played() {
     case $line in ''|'#'*|state:*|draws:*) continue ;; esac
     name=${line%%:*}
     steps=${line#*: }
-    local script="random $SORATO_RANDOM"$'\n' closed=0
+    local closed=0
     IFS=';' read -ra parts <<<"$steps"
-    for step in "${parts[@]}"; do
-      read -ra w <<<"$step"
-      case ${w[0]} in
-        click|again|double)
-          [ "${w[0]}" = again ] && script+="advance ${w[2]}"$'\n'
-          script+="click ${w[1]}"$'\n'; [ "${w[0]}" = double ] && script+="click ${w[1]}"$'\n' ;;
-        key) [ "${w[2]}" = - ] || for _ in $(seq "${w[3]:-1}"); do script+="click ${w[2]}"$'\n'; done ;;
-        hold) script+="click ${w[3]}"$'\n' ;;
-        press) script+="mousedown ${w[1]} ${w[2]} ${w[3]} 0 0"$'\n' ;;
-        wait) script+="advance ${w[1]}"$'\n' ;;
-        close) closed=1 ;;
-      esac
-    done
+    [[ " $steps " != *" close "* ]] || closed=1
     start_reporting
     xdotool windowactivate --sync "$win" 2>/dev/null
     for step in "${parts[@]}"; do
@@ -202,7 +190,7 @@ input_cases_played() {
     [ $closed = 1 ] || xdotool mousemove --window "$win" $(centre btnEND) click 1
     wait_exit "$name" >/dev/null
     local want
-    want=$(printf '%s' "$script"; for e in $SORATO_REPORT; do echo "get $e"; done)
+    want=$(python3 "$(dirname "${BASH_SOURCE[0]}")/input_script.py" "$name")
     if diff <(printf '%s\n' "$want" | "$driver") "$artefacts/state.txt" >"$artefacts/state.diff"; then
       echo "ok   input: $name"
     else

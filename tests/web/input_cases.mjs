@@ -32,18 +32,8 @@ export async function inputCases(browser, base, {driver, check, started, leftOnl
       console.log(`skip ${name}: this engine's tool presses the left button only`);
       continue;
     }
-    const script = [`random ${draws.join(' ')}`];
-    for (const [what, ...w] of steps) {
-      if (what === 'again') script.push(`advance ${w[1]}`);
-      if (what === 'click' || what === 'again') script.push(`click ${w[0]}`);
-      if (what === 'double') script.push(`click ${w[0]}`, `click ${w[0]}`);
-      if (what === 'key' && w[1] !== '-') for (let n = Number(w[2] ?? 1); n > 0; n--) script.push(`click ${w[1]}`);
-      if (what === 'hold') script.push(`click ${w.at(-1)}`);
-      if (what === 'press') script.push(`mousedown ${w[0]} ${w[1]} ${w[2]} 0 0`);
-      if (what === 'wait') script.push(`advance ${w[0]}`);
-    }
-    for (const e of state) script.push(`get ${e}`);
-    const want = execFileSync(driver, {input: script.join('\n') + '\n', encoding: 'utf8'}).trim().split('\n');
+    const script = execFileSync('python3', [new URL('../input_script.py', import.meta.url).pathname, name]);
+    const want = execFileSync(driver, {input: script, encoding: 'utf8'}).trim().split('\n');
     const tab = await browser.open(base);
     if (!(await started(tab))) {
       check(false, `input: ${name}: the page did not start`);
