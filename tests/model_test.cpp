@@ -8,6 +8,7 @@
 #include <set>
 
 #include "ui/ControlModel.h"
+#include "ui/Layout.h"
 #include "ui/TouchLayout.h"
 #include "ui/VirtualClock.h"
 
@@ -293,6 +294,28 @@ TEST(Keyboard, ReadingOrderMeetsTheFocusableControlsInTheTabOrder) {
 }
 
 // The layout a screen gets, and the game's own moves followed in it.
+// Where a control stands in pixels, as every binding places it: at 96 DPI 15 twips a
+// pixel, rounded at both edges; inside a frame, counted from within its border.  (The
+// window as created, before its Load moves the instructions and the peek switch.)
+TEST(Layout, PixelsFromTwipsInsideTheirContainer) {
+  ControlModel ui;
+  struct Row {
+    const Control* c;
+    PixelRect px;
+  };
+  for (const Row& r : {Row{&ui.Frame1, {64, 13, 496, 73}}, Row{&ui.btnST, {143, 17, 65, 40}},
+                       Row{&ui.Option2, {1, 28, 32, 12}}, Row{&ui.btnY, {176, 304, 121, 65}},
+                       Row{&ui.lbl1, {152, 197, 314, 80}}, Row{&ui.lblRM, {64, 424, 481, 81}},
+                       Row{&ui.lblKng, {16, 472, 34, 22}}, Row{&ui.frmZnb, {608, 104, 409, 337}}}) {
+    const PixelRect got = pixelRectInParent(*r.c, 96, 96);
+    EXPECT_EQ(std::tie(got.left, got.top, got.width, got.height),
+              std::tie(r.px.left, r.px.top, r.px.width, r.px.height))
+        << r.c->name();
+  }
+  const PixelRect doubled = pixelRectInParent(ui.btnST, 192, 192);  // 7.5 twips a pixel, as created
+  EXPECT_EQ(std::tie(doubled.left, doubled.width), std::make_tuple(286, 129));
+}
+
 TEST(TouchLayout, ChosenByTheScreenFollowingTheGame) {
   ControlModel ui;
   ui.Form1.Width = 9500;

@@ -18,6 +18,7 @@
 
 #include "World.h"
 #include "tools/RuntimeDir.h"
+#include "ui/Layout.h"
 #include "ui/qt/Application.h"
 #include "ui/qt/ControlWidgets.h"
 #include "ui/qt/RealClock.h"
@@ -60,20 +61,18 @@ struct Window {
   }
 };
 
+// Every control's widget where the model places it (at 96 DPI: Qt's logical pixels).
+void expectPlacedAsTheModelSays(Window& win) {
+  for (Control* c : win.w.ui.all()) {
+    if (c->kind() == Kind::Form || c->kind() == Kind::Timer) continue;
+    const PixelRect r = pixelRectInParent(*c, 96, 96);
+    EXPECT_EQ(win.widget(*c)->geometry(), QRect(r.left, r.top, r.width, r.height)) << c->name();
+  }
+}
+
 TEST(Widgets, StandWhereTheTwipsSay) {
   Window win;
-  struct Row {
-    const Control* c;
-    QRect px;
-  };
-  auto& ui = win.w.ui;
-  // At 96 DPI a pixel is 15 twips; inside a frame, counted from within its border.
-  for (const Row& r :
-       {Row{&ui.Frame1, QRect(64, 13, 496, 73)}, Row{&ui.btnST, QRect(1 + 142, 1 + 16, 65, 40)},
-        Row{&ui.Option2, QRect(1 + 0, 1 + 27, 32, 12)}, Row{&ui.btnY, QRect(176, 304, 121, 65)},
-        Row{&ui.lbl1, QRect(152, 197, 314, 80)}, Row{&ui.lblRM, QRect(100, 107, 500, 266)}}) {
-    EXPECT_EQ(win.widget(*r.c)->geometry(), r.px) << r.c->name();
-  }
+  expectPlacedAsTheModelSays(win);
   const QSize outer = win.binding.window()->frameGeometry().size();
   EXPECT_NEAR(outer.width(), 633, 1);
   EXPECT_NEAR(outer.height(), 467, 1);
@@ -330,13 +329,7 @@ TEST(Scaling, SameLayoutAtEveryScale) {
     EXPECT_EQ(scale, expected.toDouble());
   }
   EXPECT_EQ(win.binding.toPixelsX(1440), 96);  // logical pixels, whatever the scale
-  // Twips to pixels (15 to the pixel, rounded), counted from within a frame's border.
-  const std::pair<Control*, QRect> places[] = {
-      {&ui.btnY, QRect(176, 304, 121, 65)}, {&ui.Frame1, QRect(64, 13, 496, 73)},
-      {&ui.btnST, QRect(143, 17, 65, 40)},  {&ui.Option2, QRect(1, 28, 32, 12)},
-      {&ui.lblKng, QRect(1, 472, 8, 8)},    {&ui.frmZnb, QRect(608, 104, 409, 337)},
-  };
-  for (const auto& [c, rect] : places) EXPECT_EQ(win.widget(*c)->geometry(), rect) << c->name();
+  expectPlacedAsTheModelSays(win);
   EXPECT_NEAR(window->frameGeometry().width() * scale, 633 * scale, scale);
   EXPECT_NEAR(window->frameGeometry().height() * scale, 467 * scale, scale);
   const QImage shot = window->grab().toImage();

@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "World.h"
+#include "ui/Layout.h"
 #include "ui/win32/Win32Clock.h"
 #include "ui/win32/WindowBinding.h"
 
@@ -80,18 +81,16 @@ struct Window {
 TEST(Win32, WindowsStandWhereTheTwipsSayAndShowTheModel) {
   Window win;
   auto& ui = win.w.ui;
-  struct Row {
-    const Control* c;
-    RECT px;
-  };
-  // At 96 DPI a pixel is 15 twips; inside a frame, counted from within its border.
-  for (const Row& r : {Row{&ui.Frame1, {64, 13, 560, 86}}, Row{&ui.btnST, {143, 17, 208, 57}},
-                       Row{&ui.btnY, {176, 304, 297, 369}}, Row{&ui.lblRM, {100, 107, 600, 373}}}) {
+  // Every control's window where the model places it (at 96 DPI).
+  for (Control* c : ui.all()) {
+    if (c->kind() == Kind::Form || win.handle(*c) == nullptr) continue;
+    const PixelRect r = pixelRectInParent(*c, 96, 96);
+    const RECT want{r.left, r.top, r.left + r.width, r.top + r.height};
     RECT at;
-    GetWindowRect(win.handle(*r.c), &at);
-    MapWindowPoints(HWND_DESKTOP, GetParent(win.handle(*r.c)), reinterpret_cast<POINT*>(&at), 2);
-    EXPECT_TRUE(EqualRect(&at, &r.px))
-        << r.c->name() << ": " << at.left << "," << at.top << "," << at.right << "," << at.bottom;
+    GetWindowRect(win.handle(*c), &at);
+    MapWindowPoints(HWND_DESKTOP, GetParent(win.handle(*c)), reinterpret_cast<POINT*>(&at), 2);
+    EXPECT_TRUE(EqualRect(&at, &want))
+        << c->name() << ": " << at.left << "," << at.top << "," << at.right << "," << at.bottom;
   }
   RECT outer;
   GetWindowRect(win.binding.window(), &outer);
@@ -155,8 +154,8 @@ TEST(Win32, RealClicksReachTheModelOnlyWhereTheRulesLetThem) {
   EXPECT_EQ(SendMessageW(win.handle(ui.Option1), BM_GETCHECK, 0, 0), BST_UNCHECKED);
   win.click(ui.btn2Jun);
   win.click(ui.btnST);
-  EXPECT_FALSE(ui.Frame1.Enabled && ui.Frame2.Enabled && ui.Frame3.Enabled);
-  win.click(ui.Option1);  // inside the locked bank frame: nothing
+  EXPECT_FALSE(IsWindowEnabled(win.handle(ui.Frame2)));  // the bank frame locked, as the game says
+  win.click(ui.Option1);                                 // inside the locked bank frame: nothing
   EXPECT_TRUE(ui.Option2.Value);
   EXPECT_FALSE(IsWindowEnabled(win.handle(ui.btnQ)));
   win.click(ui.btnQ);  // disabled during the display
@@ -295,14 +294,18 @@ TEST(Win32, TooltipsInJapaneseInOneFont) {
   DeleteObject(made);
   EXPECT_NE(glyphs[0], 0xFFFF);
   EXPECT_NE(glyphs[1], 0xFFFF);
-  wchar_t text[256] = {};
-  TTTOOLINFOW ti{};
-  ti.cbSize = TTTOOLINFOW_V2_SIZE;
-  ti.hwnd = GetParent(win.handle(ui.btnST));
-  ti.uId = reinterpret_cast<UINT_PTR>(win.handle(ui.btnST));
-  ti.lpszText = text;
-  SendMessageW(tips, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&ti));
-  EXPECT_EQ(narrow(text), "止めます。");
+  // Every control's tip, as the model has it.
+  for (Control* c : ui.all()) {
+    if (c->ToolTipText.get().empty() || win.handle(*c) == nullptr) continue;
+    wchar_t text[256] = {};
+    TTTOOLINFOW ti{};
+    ti.cbSize = TTTOOLINFOW_V2_SIZE;
+    ti.hwnd = GetParent(win.handle(*c));
+    ti.uId = reinterpret_cast<UINT_PTR>(win.handle(*c));
+    ti.lpszText = text;
+    SendMessageW(tips, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&ti));
+    EXPECT_EQ(narrow(text), c->ToolTipText.get()) << c->name();
+  }
 }
 
 // Windows' waitable timers: the ticks come on the schedule, and none after the end.
