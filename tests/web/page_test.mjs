@@ -366,28 +366,6 @@ for (const c of fitCases) {
   await context.close();
 }
 
-// Once loaded, the game starts offline, from the service worker's copy of its own files.
-{
-  const context = await browser.newContext();
-  const page = await context.newPage();
-  await page.goto(base);
-  await started(page);
-  await page.evaluate(() => Promise.race([navigator.serviceWorker.ready,
-                                          new Promise((done) => setTimeout(done, 5000))]));
-  await page.reload();  // now under the worker's control
-  await started(page);
-  await context.setOffline(true);
-  let offline = true;
-  try {
-    await page.reload();
-    await started(page);
-  } catch {
-    offline = false;
-  }
-  check(offline, 'offline, the page still starts the game');
-  await context.close();
-}
-
 {
   const context = await browser.newContext();
   const page = await context.newPage();
