@@ -21,7 +21,7 @@ void Mirror::eventHandled(Control&, Event) {
   std::vector<Write> writes;
   writes.swap(pending_);
   if (model_.unloaded()) return;
-  Control* focused = away_ ? kept_ : focusedControl();
+  Control* focused = away_ ? kept_ : focusedInModel();
   Control* target = model_.focusAfterHandler(focused);
   if (away_) {
     kept_ = target;
@@ -58,7 +58,33 @@ void Mirror::clicked(Control& c) {
   if (Control* next = model_.focusAfterClick(c)) focus(*next, FocusCause::Click);
 }
 
-bool Mirror::keyPressed(Control* focused, Key key, bool repeat) {
+Control* Mirror::focusedInModel() const {
+  Control* c = focusedControl();
+  return c != nullptr && ControlModel::focusable(*c) ? c : nullptr;
+}
+
+void Mirror::replay(Control& c) {
+  auto first = [](Prop p) { return aspectOf(p) == Aspect::Place || aspectOf(p) == Aspect::Font; };
+  for (const bool early : {true, false}) {
+    for (int i = 0; i < kPropCount; ++i) {
+      const auto p = static_cast<Prop>(i);
+      if (c.has(p) && first(p) == early) apply(c, p);
+    }
+  }
+}
+
+void Mirror::focusFirst() {
+  if (Control* first = model_.initialFocus()) focus(*first, FocusCause::Game);
+}
+
+void Mirror::pressed(Control& label, mouse::Button button, bool shift, bool ctrl, bool alt, float x,
+                     float y) {
+  model_.mouseDown(label, {mouse::buttonMask(button), mouse::keyMask(shift, ctrl, alt), x, y});
+}
+
+bool Mirror::keyPressed(Control* focused, Key key, bool shift, bool repeat) {
+  if (focused != nullptr && !ControlModel::focusable(*focused)) focused = nullptr;
+  if (key == Key::Tab && shift) key = Key::BackTab;
   const KeyAction action = model_.keyDown(focused, key, repeat);
   switch (action.what) {
     case KeyAction::Toolkit: return false;

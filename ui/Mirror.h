@@ -71,9 +71,15 @@ class Mirror : public ModelObserver {
   // binding's clicks and keys go this one way.  A click on `c` (a button, an option):
   // the model's click, then the focus where a click leaves it.
   void clicked(Control& c);
-  // A key pressed while `focused` holds the focus: done as the model says.  False when
-  // the key is the toolkit's to handle as it does (the binding then lets it through).
-  bool keyPressed(Control* focused, Key key, bool repeat);
+  // A key pressed while `focused` holds the focus (whatever the toolkit says has it: only a
+  // control that takes the focus counts), with Shift held or not (Tab is then Shift+Tab):
+  // done as the model says.  False when the key is the toolkit's to handle as it does (the
+  // binding then lets it through).
+  bool keyPressed(Control* focused, Key key, bool shift, bool repeat);
+  // A press on a label: the mouse button that went down, the keys held, and where, in
+  // twips from the label's corner.
+  void pressed(Control& label, mouse::Button button, bool shift, bool ctrl, bool alt, float x,
+               float y);
 
  protected:
   // Why the focus moves: the game moved it, a click or a key did (a toolkit may show the
@@ -82,8 +88,16 @@ class Mirror : public ModelObserver {
 
   // Puts the property's value on the screen.
   virtual void apply(Control& c, Prop p) = 0;
+  // Puts every property a control has on the screen, as a window is built: its place and
+  // font first (a toolkit that sizes a control from its contents would otherwise measure
+  // every caption, and load every font, for nothing), then the rest.
+  void replay(Control& c);
+  // Puts the focus where the keyboard starts, as the window is first shown.
+  void focusFirst();
   // The control whose widget holds the keyboard focus (in the window, active or not).
   virtual Control* focusedControl() const = 0;
+  // The same, where it is a control that takes the focus; else none.
+  Control* focusedInModel() const;
   virtual void focus(Control& c, FocusCause why) = 0;
 
   ControlModel& model_;

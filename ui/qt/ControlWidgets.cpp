@@ -124,12 +124,9 @@ void LabelWidget::paintEvent(QPaintEvent* e) {
 void LabelWidget::mousePressEvent(QMouseEvent* e) {
   const QPointF at = e->position();
   const Qt::KeyboardModifiers keys = e->modifiers();
-  const MouseArgs args{
-      mouse::buttonMask(button(e->button())),
-      mouse::keyMask(keys.testFlag(Qt::ShiftModifier), keys.testFlag(Qt::ControlModifier),
-                     keys.testFlag(Qt::AltModifier)),
-      binding_.toTwipsX(at.x()), binding_.toTwipsY(at.y())};
-  binding_.model().mouseDown(control_, args);
+  binding_.pressed(control_, button(e->button()), keys.testFlag(Qt::ShiftModifier),
+                   keys.testFlag(Qt::ControlModifier), keys.testFlag(Qt::AltModifier),
+                   binding_.toTwipsX(at.x()), binding_.toTwipsY(at.y()));
   e->accept();
 }
 

@@ -90,7 +90,7 @@ WindowBinding::WindowBinding(ControlModel& model)
   static const bool factoryInstalled = (QAccessible::installFactory(containerAccessible), true);
   (void)factoryInstalled;
   for (Control* c : model_.all()) create(*c);
-  for (Control* c : model_.all()) applyAll(*c);
+  for (Control* c : model_.all()) replay(*c);
   for (Control* c : model_.all()) {
     if (c->kind() == Kind::Form || c->kind() == Kind::Frame) stack(*c);
   }
@@ -150,18 +150,6 @@ void WindowBinding::create(Control& c) {
   }
   w->setObjectName(qName(c));
   widgets_[static_cast<std::size_t>(c.index())] = w;
-}
-
-// Geometry and font come first: a widget shown before it has a size is sized from its
-// contents, which would measure every caption (and load every font) for nothing.
-void WindowBinding::applyAll(Control& c) {
-  if (c.has(Prop::Left) || c.kind() == Kind::Form) place(c);
-  if (c.has(Prop::FontName)) applyFont(c);
-  for (int i = 0; i < kPropCount; ++i) {
-    const auto p = static_cast<Prop>(i);
-    const bool done = aspectOf(p) == Aspect::Place || aspectOf(p) == Aspect::Font;
-    if (c.has(p) && !done) apply(c, p);
-  }
 }
 
 Control* WindowBinding::focusedControl() const {
@@ -340,7 +328,7 @@ namespace {
 
 Key keyOf(const QKeyEvent& e) {
   switch (e.key()) {
-    case Qt::Key_Tab: return e.modifiers().testFlag(Qt::ShiftModifier) ? Key::BackTab : Key::Tab;
+    case Qt::Key_Tab: return Key::Tab;
     case Qt::Key_Backtab: return Key::BackTab;
     case Qt::Key_Return:
     case Qt::Key_Enter: return Key::Return;
@@ -358,7 +346,7 @@ Key keyOf(const QKeyEvent& e) {
 bool WindowBinding::keyPressed(Control& c, const QKeyEvent& e) {
   const bool repeat = e.isAutoRepeat() || (e.key() == releasedKey_ && e.timestamp() != 0 &&
                                            e.timestamp() == releasedAt_);
-  return Mirror::keyPressed(&c, keyOf(e), repeat);
+  return Mirror::keyPressed(&c, keyOf(e), e.modifiers().testFlag(Qt::ShiftModifier), repeat);
 }
 
 void WindowBinding::keyReleased(const QKeyEvent& e) {
@@ -368,7 +356,7 @@ void WindowBinding::keyReleased(const QKeyEvent& e) {
 
 void WindowBinding::show() {
   window_->show();
-  if (Control* first = model_.initialFocus()) focus(*first, FocusCause::Game);
+  focusFirst();
 }
 
 void WindowBinding::unloaded() {

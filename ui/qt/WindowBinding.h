@@ -59,7 +59,6 @@ class WindowBinding : public Mirror {
   Control* focusedControl() const override;
   void focus(Control& c, FocusCause why) override;
   void create(Control& c);
-  void applyAll(Control& c);
   void place(Control& c);
   void applyLook(Control& c);
   void applyFont(Control& c);

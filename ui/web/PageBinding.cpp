@@ -78,11 +78,7 @@ PageBinding::PageBinding(ControlModel& model)
   // Built in the layout it will stand in, so that the page lays the window out once.
   double area[4];
   if (page_area(area)) takeLayout(area[0], area[1], area[2] != 0, area[3]);
-  for (Control* c : model_.all()) {
-    for (int i = 0; i < kPropCount; ++i) {
-      if (c->has(static_cast<Prop>(i))) apply(*c, static_cast<Prop>(i));
-    }
-  }
+  for (Control* c : model_.all()) replay(*c);
   refreshInput();
   // Each element's style at once (one call instead of one a property).
   building_ = false;
@@ -272,8 +268,7 @@ void PageBinding::refreshInput() {
 }
 
 Control* PageBinding::focusedControl() const {
-  Control* c = control(page_focused_control());
-  return c != nullptr && ControlModel::focusable(*c) ? c : nullptr;
+  return control(page_focused_control());
 }
 
 void PageBinding::focus(Control& c, FocusCause) {
@@ -281,7 +276,7 @@ void PageBinding::focus(Control& c, FocusCause) {
 }
 
 void PageBinding::show() {
-  if (Control* first = model_.initialFocus()) focus(*first, FocusCause::Game);
+  focusFirst();
 }
 
 void PageBinding::unloaded() {

@@ -44,11 +44,10 @@ void PageBinding::showSelection() {
 }
 
 bool PageBinding::key(int number, bool shift, bool repeat) {
-  Key k = number >= 0 && static_cast<std::size_t>(number) < std::size(kPageKeys)
-              ? kPageKeys[number].key
-              : Key::Other;
-  if (k == Key::Tab && shift) k = Key::BackTab;
-  const bool taken = keyPressed(focusedControl(), k, repeat);
+  const Key k = number >= 0 && static_cast<std::size_t>(number) < std::size(kPageKeys)
+                    ? kPageKeys[number].key
+                    : Key::Other;
+  const bool taken = keyPressed(focusedControl(), k, shift, repeat);
   showSelection();
   return taken;
 }
@@ -57,16 +56,11 @@ void PageBinding::pressed(int index, int button, bool shift, bool ctrl, bool alt
                           double y) {
   Control* c = control(index);
   if (c == nullptr) return;
-  MouseArgs a;
-  a.button =
-      mouse::buttonMask(button >= 0 && button <= 2 ? kPageButtons[button] : mouse::Button::Other);
-  a.shift = mouse::keyMask(shift, ctrl, alt);
   const bool touch = layout_ != LayoutKind::Window;
   const TwipPoint at = touch ? touchToTwips(layout_, *c, x / kUnit, y / kUnit)
                              : TwipPoint{pixelsToTwips(x, kDrawDpi), pixelsToTwips(y, kDrawDpi)};
-  a.x = at.x;
-  a.y = at.y;
-  model_.mouseDown(*c, a);
+  Mirror::pressed(*c, button >= 0 && button <= 2 ? kPageButtons[button] : mouse::Button::Other,
+                  shift, ctrl, alt, at.x, at.y);
 }
 
 bool PageBinding::takeLayout(double width, double height, bool touchScreen, double textScale) {

@@ -37,7 +37,7 @@ int dpiOf(HWND h) {
 // The keys the model acts on, by Windows' virtual-key code.
 Key keyOf(WPARAM vk) {
   switch (vk) {
-    case VK_TAB: return GetKeyState(VK_SHIFT) < 0 ? Key::BackTab : Key::Tab;
+    case VK_TAB: return Key::Tab;
     case VK_RETURN: return Key::Return;
     case VK_SPACE: return Key::Space;
     case VK_LEFT: return Key::Left;
@@ -65,9 +65,7 @@ WindowBinding::WindowBinding(ControlModel& model) : Mirror(model) {
   SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, 480);
   SendMessageW(tips_, WM_SETFONT, reinterpret_cast<WPARAM>(resources_.tipFont(dpi_)), FALSE);
   for (Control* c : model_.all()) {
-    for (int i = 0; i < kPropCount; ++i) {
-      if (c->has(static_cast<Prop>(i))) apply(*c, static_cast<Prop>(i));
-    }
+    replay(*c);
     if (model_.announcesChanges(*c)) markLive(handleOf(*c));
   }
   for (Control* c : model_.all()) {
@@ -209,13 +207,9 @@ void WindowBinding::labelPressed(HWND h, UINT message, WPARAM keys, LPARAM at) {
   mouse::Button button = mouse::Button::Left;
   if (message == WM_RBUTTONDOWN || message == WM_RBUTTONDBLCLK) button = mouse::Button::Right;
   if (message == WM_MBUTTONDOWN || message == WM_MBUTTONDBLCLK) button = mouse::Button::Middle;
-  MouseArgs args;
-  args.button = mouse::buttonMask(button);
-  args.shift =
-      mouse::keyMask((keys & MK_SHIFT) != 0, (keys & MK_CONTROL) != 0, GetKeyState(VK_MENU) < 0);
-  args.x = pixelsToTwips(GET_X_LPARAM(at), dpi_);
-  args.y = pixelsToTwips(GET_Y_LPARAM(at), dpi_);
-  model_.mouseDown(*label, args);
+  Mirror::pressed(*label, button, (keys & MK_SHIFT) != 0, (keys & MK_CONTROL) != 0,
+                  GetKeyState(VK_MENU) < 0, pixelsToTwips(GET_X_LPARAM(at), dpi_),
+                  pixelsToTwips(GET_Y_LPARAM(at), dpi_));
 }
 
 LRESULT WindowBinding::containerMessage(HWND h, UINT m, WPARAM w, LPARAM l) {
@@ -332,8 +326,7 @@ Control* WindowBinding::focusedControl() const {
   HWND f = GetFocus();
   // Once the window has lost the keyboard, the control that had it last.
   if (f == nullptr || (f != window() && !IsChild(window(), f))) f = lastFocus_;
-  Control* c = controlOf(f);
-  return c != nullptr && ControlModel::focusable(*c) ? c : nullptr;
+  return controlOf(f);
 }
 
 void WindowBinding::focus(Control& c, FocusCause) {
@@ -343,14 +336,14 @@ void WindowBinding::focus(Control& c, FocusCause) {
 void WindowBinding::show(int how) {
   ShowWindow(window(), how);
   UpdateWindow(window());
-  if (Control* first = model_.initialFocus()) focus(*first, FocusCause::Game);
+  focusFirst();
 }
 
 bool WindowBinding::preTranslate(const MSG& msg) {
   if (msg.message != WM_KEYDOWN || model_.unloaded()) return false;
   if (msg.hwnd != window() && !IsChild(window(), msg.hwnd)) return false;
   const bool repeat = (msg.lParam & (1 << 30)) != 0;  // the key was down already
-  return keyPressed(focusedControl(), keyOf(msg.wParam), repeat);
+  return keyPressed(focusedControl(), keyOf(msg.wParam), GetKeyState(VK_SHIFT) < 0, repeat);
 }
 
 void WindowBinding::unloaded() {
