@@ -1,15 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The ソラト authors
 // SPDX-License-Identifier: MIT
 // The page binding's mirroring: the window built as elements, and each property the
-// model writes set on its element.  (PageInput.cpp: input and layout; PageLook.cpp: the
-// CSS and the faces; PageCalls.cpp: the page's side.)
+// model writes set on its element.  (PageLook.cpp: each control's place, colours and font
+// as CSS, and the faces; PageInput.cpp: input and layout; PageCalls.cpp: the page's side.)
 #include "PageBinding.h"
 
 #include <string>
 
 #include "PageCalls.h"
 #include "PageLook.h"
-#include "ui/Contrast.h"
 #include "ui/Fonts.h"
 #include "ui/Layout.h"
 
@@ -169,90 +168,6 @@ void PageBinding::apply(Control& c, Prop p) {
     case Aspect::Font: applyFont(c); break;
     case Aspect::None: break;
   }
-}
-
-// A CSS property of an element: held while the window is built, then set.
-void PageBinding::setStyle(int e, const char* name, const std::string& value) {
-  if (!building_) {
-    page_property(e, name, value.c_str());
-    return;
-  }
-  const auto at = static_cast<std::size_t>(e);
-  if (pendingStyles_.size() <= at) pendingStyles_.resize(at + 1);
-  pendingStyles_[at] += std::string(name) + ":" + value + ";";
-}
-
-// Left and Top count from the inside of the container: within a frame's border, as the
-// page's boxes do.  The window's Width and Height are its outer size, frame included.
-// In a touch layout the control stands where the layout puts it, in the design area's
-// pixels; the window is that area, without a frame.
-void PageBinding::place(Control& c) {
-  const bool touch = layout_ != LayoutKind::Window;
-  const TouchSpot& s = touchSpot(layout_, c);
-  if (c.kind() == Kind::Form) {
-    setStyle(window_, "width",
-             px(touch ? static_cast<int>(s.width) * kUnit : twipsToPixels(c.Width, kDrawDpi)));
-    setStyle(window_, "height",
-             px(touch ? static_cast<int>(s.height) * kUnit : twipsToPixels(c.Height, kDrawDpi)));
-    return;
-  }
-  const PixelRect r =
-      touch ? PixelRect{static_cast<int>(s.left) * kUnit, static_cast<int>(s.top) * kUnit,
-                        static_cast<int>(s.width) * kUnit, static_cast<int>(s.height) * kUnit}
-            : pixelRect(c, kDrawDpi, kDrawDpi);
-  const int e = element(c);
-  setStyle(e, "left", px(r.left));
-  setStyle(e, "top", px(r.top));
-  setStyle(e, "width", px(r.width));
-  setStyle(e, "height", px(r.height));
-}
-
-// The colours are the model's (drawnColours: a browser's forced colours are its own
-// high-contrast scheme, which the page's style follows).
-void PageBinding::applyLook(Control& c) {
-  const int e = element(c);
-  const DrawnColours colours = drawnColours(c, true, false);
-  const std::string border = px(kUnit) + " solid " + css(colours.outline);
-  switch (c.kind()) {
-    case Kind::Form:
-    case Kind::Frame:
-      setStyle(e, "background-color", css(colours.ground));
-      if (c.has(Prop::BorderStyle)) setStyle(e, "border", borderWidth(c) == 1 ? border : "none");
-      break;
-    case Kind::Label:
-      setStyle(e, "color", css(colours.text));
-      setStyle(e, "background-color", drawsGround(c) ? css(colours.ground) : "transparent");
-      setStyle(e, "border", borderWidth(c) == 1 ? border : "none");
-      break;
-    case Kind::CommandButton:
-    case Kind::OptionButton:
-      setStyle(e, "background-color", css(colours.ground));
-      setStyle(e, "color", css(colours.text));
-      break;
-    case Kind::Shape:  // an outline only, dashed for style 2, as on the desktop
-      setStyle(e, "border",
-               px(kUnit) + (dashedOutline(c) ? " dashed " : " solid ") + css(colours.outline));
-      break;
-    case Kind::Timer: break;
-  }
-}
-
-void PageBinding::applyFont(Control& c) {
-  const int e = element(c);
-  setStyle(e, "font-family", fontFamily(c.FontName.get()));
-  const float points = layout_ != LayoutKind::Window && touchSpot(layout_, c).fontSize > 0
-                           ? touchSpot(layout_, c).fontSize
-                           : c.FontSize.get();
-  // (less the browser's own text zoom, which the window, filling the screen, has no room for)
-  setStyle(e, "font-size", decimal(points * kUnit / textScale_) + "pt");
-  // A face that stands in has no bold of its own, and each engine makes one up its own way
-  // (Firefox, scaled down, hardly at all): the page draws its bold as a thin outline round
-  // the letters instead, the same in every engine.
-  const bool standIn = drawnCloser(c.FontName.get());
-  setStyle(e, "font-weight", std::string(c.FontBold && !standIn ? "bold" : "normal"));
-  setStyle(e, "-webkit-text-stroke", std::string(c.FontBold && standIn ? "0.04em" : "0"));
-  // A face that stands in, its letters drawn closer to fit the captions.
-  setStyle(e, "letter-spacing", standIn ? decimal(fonts::kStandInSpacing) + "em" : "normal");
 }
 
 // The elements stand in the tab order already (the reading order meets the controls that
