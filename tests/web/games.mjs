@@ -220,3 +220,30 @@ export async function axeProblems(tab) {
   const found = await tab.poll(() => globalThis.soratoAxe, 30000);
   return found === null ? ['axe-core did not finish'] : found.filter((p) => p !== 'color-contrast #lblKng');
 }
+
+// A touch screen of every size, both ways up, each a fresh load (`open(width, height)`,
+// the screen set before it; null where the engine cannot show that size): the window laid
+// out for fingers and fitting the screen, and at the start and each state `states(tab, n,
+// look)` goes through (calling look(state)), every button and option answers a finger
+// and every text stands whole on the screen (fingerProblems), with what `more(tab, n)`
+// finds besides; `after(tab, n)` says what else is wrong at the end, if anything.
+export async function fingerLoop({open, states, check, more = async () => [], after = async () => ''}) {
+  for (const [n, [width, height]] of fingerSizes.entries()) {
+    const size = `${width}×${height}`;
+    const tab = await open(width, height);
+    if (!tab) continue;
+    const fit = await tab.evaluate(fitOnScreen);
+    const forFingers = await tab.evaluate(() => document.querySelector('.window').classList.contains('touch'));
+    check(forFingers && fitsWell(fit) && !fit.hint, `${size}: the window laid out for fingers fits the screen`);
+    const problems = [];
+    const look = async (state) => {
+      for (const p of [...await tab.evaluate(fingerProblems), ...await more(tab, n)]) problems.push(`${state}: ${p}`);
+    };
+    await look('start');
+    await states(tab, n, look);
+    const wrong = await after(tab, n);
+    check(problems.length === 0 && !wrong, `${size}: every target takes a finger and every text stands whole ` +
+          `at every state (${[wrong, ...problems.slice(0, 6)].filter(Boolean).join('; ')})`);
+    await tab.close();
+  }
+}

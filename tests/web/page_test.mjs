@@ -12,7 +12,7 @@ import {mkdir, mkdtemp, readFile, rm, writeFile} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
 import {engine} from './engines.mjs';
-import {axeProblems, equal, fingerProblems, fingerSizes, fitOnScreen, fitsWell, largerText, play} from './games.mjs';
+import {axeProblems, equal, fingerLoop, fingerSizes, fitOnScreen, fitsWell, largerText, play} from './games.mjs';
 import {inputCases} from './input_cases.mjs';
 import {launch, serve, started} from './harness.mjs';
 import {nginx} from './nginx.mjs';
@@ -229,38 +229,30 @@ async function hosted(answers) {
   await page.close();
 }
 
-// A touch screen of every size, both ways up, each a fresh load (the phone set before
-// it): the window laid out for fingers and fitting the screen; at every state of a whole
-// game by taps (the driver's game), and with the peek's lists out by a long press, every
-// button and option answers a finger and every text stands whole on the screen
-// (games.mjs, fingerProblems); the page neither scrolled nor zoomed.
+// The layout for fingers (games.mjs, fingerLoop), by taps: at every state of a whole game
+// (the driver's game), and with the peek's lists out by a long press; the page neither
+// scrolled nor zoomed; axe-core's findings too, upright and sideways.
 {
   const phones = await engine('chromium', {width: 390, height: 844, clock: true});
-  for (const [n, [width, height]] of fingerSizes.entries()) {
-    const size = `${width}×${height}`;
-    const tab = await phones.open(base, {width, height}, {touch: true});
-    await started(tab.page, async () => { await tab.advance(100); await tab.page.waitForTimeout(20); });
-    const fit = await tab.evaluate(fitOnScreen);
-    const forFingers = await tab.evaluate(() => document.querySelector('.window').classList.contains('touch'));
-    check(forFingers && fitsWell(fit) && !fit.hint, `${size}: the window laid out for fingers fits the screen`);
-    const problems = [];
-    const look = async (state) => {
-      for (const p of await tab.evaluate(fingerProblems)) problems.push(`${state}: ${p}`);
-      // (and axe-core's findings, upright and sideways)
-      if (n === 0 || n === 2) for (const p of await axeProblems(tab)) problems.push(`${state}: ${p}`);
-    };
-    await look('start');
-    await play(tab, {allAtOnce: n % 2 === 1, seed: 40 + n, driver, artefacts, check,
-                     shots: `touch-${size}-`, look});
-    const peek = await hold(tab.page, '#lblKng', 600, {run: tab.advance});
-    await look('peek');
-    const still = await tab.evaluate(() => [scrollX, scrollY, visualViewport.scale]);
-    check(equal(peek, ['true', 'true']) && equal(still, [0, 0, 1]) && problems.length === 0,
-          `${size}: every target takes a finger, every text whole, by taps and with the peek out` +
-          `${n === 0 || n === 2 ? ', axe-core finds nothing' : ''} ` +
-          `(${JSON.stringify(peek)} ${still} ${problems.slice(0, 6).join('; ')})`);
-    await tab.close();
-  }
+  await fingerLoop({
+    check,
+    async open(width, height) {
+      const tab = await phones.open(base, {width, height}, {touch: true});
+      await started(tab.page, async () => { await tab.advance(100); await tab.page.waitForTimeout(20); });
+      return tab;
+    },
+    async states(tab, n, look) {
+      await play(tab, {allAtOnce: n % 2 === 1, seed: 40 + n, driver, artefacts, check,
+                       shots: `touch-${fingerSizes[n].join('×')}-`, look});
+      tab.peek = await hold(tab.page, '#lblKng', 600, {run: tab.advance});
+      await look('peek');
+    },
+    more: async (tab, n) => (n === 0 || n === 2 ? axeProblems(tab) : []),
+    async after(tab) {
+      const still = await tab.evaluate(() => [scrollX, scrollY, visualViewport.scale]);
+      return equal(tab.peek, ['true', 'true']) && equal(still, [0, 0, 1]) ? '' : `peek ${tab.peek}, scrolled or zoomed ${still}`;
+    },
+  });
   await phones.close();
 }
 
