@@ -39,25 +39,21 @@ events { worker_connections 64; }
 http { access_log off; include ${prefix}/site.conf; }
 `);
   let process = null;
-  const host = {base: `http://127.0.0.1:${port}/`, log: join(prefix, 'error.log')};
+  const host = {base: `http://127.0.0.1:${port}/`};
+  // Started, it answers once it has taken its port; one that exits has failed (its log says why).
   async function start() {
-    process = spawn('nginx', ['-p', prefix, '-c', join(prefix, 'nginx.conf'), '-e', host.log],
-                    {stdio: ['ignore', 'inherit', 'inherit']});
-    const exited = new Promise((ok) => process.once('exit', (code) => ok(code)));
-    process.exited = exited;
-    for (let i = 0; i < 100; i++) {
-      const up = await fetch(host.base, {method: 'HEAD'}).then(() => true, () => false);
-      if (up) return;
-      if (await Promise.race([exited, new Promise((ok) => setTimeout(() => ok(null), 50))]) !== null) {
-        throw new Error(`nginx did not start: ${await readFile(host.log, 'utf8').catch(() => '')}`);
+    process = spawn('nginx', ['-p', prefix, '-c', join(prefix, 'nginx.conf'), '-e', join(prefix, 'error.log')],
+                    {stdio: 'inherit'});
+    process.exited = new Promise((ok) => process.once('exit', () => ok(true)));
+    while (!(await fetch(host.base, {method: 'HEAD'}).then(() => true, () => false))) {
+      if (await Promise.race([process.exited, new Promise((ok) => setTimeout(() => ok(false), 50))])) {
+        throw new Error(`nginx did not start: ${await readFile(join(prefix, 'error.log'), 'utf8')}`);
       }
     }
-    throw new Error('nginx did not answer within 5 s');
   }
   async function stop() {
-    if (!process) return;
-    process.kill('SIGTERM');
-    await process.exited;
+    process?.kill('SIGTERM');
+    await process?.exited;
     process = null;
   }
   async function point(at) {
